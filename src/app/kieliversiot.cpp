@@ -1,0 +1,25 @@
+#include "app/kieliversiot.h"
+
+#include <QCoreApplication>
+
+namespace kieliversiot {
+
+QString lookup(QStringView key, QStringView defaultText, const QString &language) {
+    Q_UNUSED(language); // the installed translators follow the system language
+    const qsizetype dot = key.lastIndexOf(u'.');
+    const QByteArray context = key.left(dot).toUtf8();
+    const QByteArray name = key.mid(dot + 1).toUtf8();
+    const QString translated = QCoreApplication::translate(context.constData(), name.constData());
+    if (translated.isEmpty() || translated == QLatin1String(name))
+        return defaultText.toString();
+    return translated;
+}
+
+#define X(name, text)                                                                              \
+    QString name(const QString &language) {                                                       \
+        return lookup(u"kieliversiot." #name, text, language);                                    \
+    }
+#include "app/kieliversiot_table.h"
+#undef X
+
+} // namespace kieliversiot

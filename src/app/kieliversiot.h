@@ -1,0 +1,17 @@
+#pragma once
+// The localised texts of the user interface. Each is looked up at every call under the key
+// "kieliversiot.<name>" in the user's system language, falling back to its built-in default.
+
+#include <QString>
+#include <QStringView>
+
+namespace kieliversiot {
+
+// Looks a text up under `key` ("context.name"); gives `defaultText` when no translation has it.
+QString lookup(QStringView key, QStringView defaultText, const QString &language = QString());
+
+#define X(name, text) QString name(const QString &language = QString());
+#include "app/kieliversiot_table.h"
+#undef X
+
+} // namespace kieliversiot
