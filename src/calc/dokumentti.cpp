@@ -1,0 +1,112 @@
+#include "calc/dokumentti.h"
+
+#include "calc/fieldtext.h"
+#include "calc/numtext.h"
+
+#include <cmath>
+#include <limits>
+
+namespace calc {
+
+ColourMode colourModeFromCode(QStringView code) {
+    if (code == u"blineart")
+        return ColourMode::LineArt;
+    if (code == u"bharmaa")
+        return ColourMode::Grey;
+    if (code == u"brgb")
+        return ColourMode::Rgb;
+    if (code == u"bcmyk")
+        return ColourMode::Cmyk;
+    return ColourMode::None;
+}
+
+QString colourModeCode(ColourMode mode) {
+    switch (mode) {
+    case ColourMode::LineArt:
+        return QStringLiteral("blineart");
+    case ColourMode::Grey:
+        return QStringLiteral("bharmaa");
+    case ColourMode::Rgb:
+        return QStringLiteral("brgb");
+    case ColourMode::Cmyk:
+        return QStringLiteral("bcmyk");
+    case ColourMode::None:
+        break;
+    }
+    return QString();
+}
+
+namespace {
+
+double centimetres(double size, Unit unit) {
+    switch (unit) {
+    case Unit::Mm:
+        return size / MmPerCm;
+    case Unit::Cm:
+        return size;
+    case Unit::Inch:
+        return size * CmPerInch;
+    case Unit::Pt:
+        return size * CmPerPoint;
+    case Unit::Pica:
+    case Unit::None:
+        break;
+    }
+    return 0.0;
+}
+
+bool hasArea(Unit unit) { return unit == Unit::Mm || unit == Unit::Cm || unit == Unit::Inch || unit == Unit::Pt; }
+
+} // namespace
+
+double scannedDocumentMegabytes(double width, double height, Unit unit, double resolution, ColourMode mode) {
+    double bits = 0.0;
+    switch (mode) {
+    case ColourMode::LineArt:
+        bits = 1.0;
+        break;
+    case ColourMode::Grey:
+        bits = 8.0;
+        break;
+    case ColourMode::Rgb:
+        bits = 24.0;
+        break;
+    case ColourMode::Cmyk:
+        bits = 32.0;
+        break;
+    case ColourMode::None:
+        return 0.0;
+    }
+    const double area = hasArea(unit) ? centimetres(width, unit) * centimetres(height, unit) : 0.0;
+    // Whole pixels per square centimetre, cut before anything else multiplies them.
+    long long pixelsPerCm2 = 0;
+    if (!toInteger(trunc((resolution / CmPerInch) * resolution / CmPerInch), pixelsPerCm2))
+        return std::numeric_limits<double>::infinity();
+    return static_cast<double>(pixelsPerCm2) * area * bits / 8192000.0;
+}
+
+double digitalDocumentMegabytes(double pixelWidth, double pixelHeight, ColourMode mode) {
+    const double pixels = pixelHeight * pixelWidth;
+    double factor = 0.0;
+    switch (mode) {
+    case ColourMode::LineArt:
+        factor = 0.12;
+        break;
+    case ColourMode::Grey:
+        factor = 0.95;
+        break;
+    case ColourMode::Rgb:
+        factor = 2.86;
+        break;
+    case ColourMode::Cmyk:
+        factor = 3.82;
+        break;
+    case ColourMode::None:
+        return 0.0;
+    }
+    return factor * pixels / 1000000.0;
+}
+
+std::optional<QString> documentSizeText(double megabytes) { return fieldText(round(100.0 * megabytes) / 100.0); }
+
+} // namespace calc
