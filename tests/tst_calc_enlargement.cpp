@@ -82,7 +82,8 @@ void TestEnlargement::workedBackScale_data() {
     QTest::newRow("142.86 rounds to 143") << 21.0 << 29.7 << 30.0 << 42.0 << SidePair::Widths << 143.0;
     QTest::newRow("150") << 21.0 << 29.7 << 31.5 << 42.0 << SidePair::Widths << 150.0;
     QTest::newRow("137") << 21.0 << 29.7 << 28.77 << 42.0 << SidePair::Widths << 137.0;
-    QTest::newRow("landscape original, A4 picked") << 29.7 << 21.0 << 21.0 << 29.7 << SidePair::Widths << 71.0;
+    QTest::newRow("landscape original, A4 picked")
+        << 29.7 << 21.0 << 21.0 << 29.7 << SidePair::Widths << 71.0;
     QTest::newRow("heights only") << 21.0 << 29.7 << 42.0 << 29.7 << SidePair::Heights << 100.0;
     QTest::newRow("enlarged width 0") << 21.0 << 29.7 << 0.0 << 42.0 << SidePair::Widths << none;
     QTest::newRow("enlarged height 0") << 21.0 << 29.7 << 42.0 << 0.0 << SidePair::Widths << none;
@@ -151,12 +152,14 @@ void TestEnlargement::scaleListChange_data() {
     // Only the design rows are searched: the own row's scale is put there again.
     QTest::newRow("own row not searched") << withOwnRow << 143.0 << true << false << "143" << 23;
     QTest::newRow("design row with own row") << withOwnRow << 71.0 << false << false << "(none)" << 17;
-    QTest::newRow("unexpected row count") << kDesignScales.mid(0, 10) << 143.0 << false << false << "(none)" << -1;
-    QTest::newRow("too many rows") << withOwnRow + QStringList{u"1"_qs} << 143.0 << false << false << "(none)" << -1;
-    QTest::newRow("not finite") << kDesignScales << std::numeric_limits<double>::infinity() << false << false
-                                << "(none)" << -1;
-    QTest::newRow("not a number") << kDesignScales << std::numeric_limits<double>::quiet_NaN() << false << false
-                                  << "(none)" << -1;
+    QTest::newRow("unexpected row count")
+        << kDesignScales.mid(0, 10) << 143.0 << false << false << "(none)" << -1;
+    QTest::newRow("too many rows")
+        << withOwnRow + QStringList{u"1"_qs} << 143.0 << false << false << "(none)" << -1;
+    QTest::newRow("not finite")
+        << kDesignScales << std::numeric_limits<double>::infinity() << false << false << "(none)" << -1;
+    QTest::newRow("not a number")
+        << kDesignScales << std::numeric_limits<double>::quiet_NaN() << false << false << "(none)" << -1;
     QTest::newRow("zero") << kDesignScales << 0.0 << false << true << "0" << 23;
 }
 
@@ -179,8 +182,9 @@ void TestEnlargement::a4ToA3() {
     const auto a4 = calc::paperSizeTexts(4, calc::Unit::Cm);
     const auto a3 = calc::paperSizeTexts(3, calc::Unit::Cm);
     QVERIFY(a4 && a3);
-    const auto percent = calc::workedBackScale(calc::val(*a4->width), calc::val(*a4->height),
-                                               calc::val(*a3->width), calc::val(*a3->height), SidePair::Widths);
+    const auto percent =
+        calc::workedBackScale(calc::val(*a4->width), calc::val(*a4->height), calc::val(*a3->width),
+                              calc::val(*a3->height), SidePair::Widths);
     QVERIFY(percent);
     calc::ScaleList list = designList();
     showScale(list, *percent);

@@ -97,7 +97,8 @@ void TestPaperTable::everyRowIsConsistent() {
         // Inches: mm / 25.4, to the hundredth.
         QCOMPARE(cellNumber(row, 5 + side), roundedQuotient(mm * 10, 254));
         // Points: mm x 72 / 25.4, whole points in the A and B rows, hundredths in the film rows.
-        const long long points = film ? roundedQuotient(mm * 7200, 2540) : roundedQuotient(mm * 72, 2540) * 100;
+        const long long points =
+            film ? roundedQuotient(mm * 7200, 2540) : roundedQuotient(mm * 72, 2540) * 100;
         QCOMPARE(cellNumber(row, 7 + side), points);
     }
     // Upright in every unit.

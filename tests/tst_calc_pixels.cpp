@@ -75,7 +75,8 @@ void TestPixels::printSize_data() {
     // Picas and no unit leave the field as it is.
     QTest::newRow("pica") << 3000.0 << 300.0 << Unit::Pica << "(none)";
     QTest::newRow("no unit") << 3000.0 << 300.0 << Unit::None << "(none)";
-    QTest::newRow("overflow leaves the field") << std::numeric_limits<double>::max() << 0.001 << Unit::Mm << "(none)";
+    QTest::newRow("overflow leaves the field")
+        << std::numeric_limits<double>::max() << 0.001 << Unit::Mm << "(none)";
 }
 
 void TestPixels::printSize() {
@@ -110,7 +111,8 @@ void TestPixels::scannedDocument_data() {
     QTest::newRow("A4 inch grey") << 8.27 << 11.69 << Unit::Inch << 300.0 << ColourMode::Grey << "8.5";
     QTest::newRow("A4 pt grey") << 595.0 << 842.0 << Unit::Pt << 300.0 << ColourMode::Grey << "8.49";
     // 72 ppi gives 803 whole pixels per square centimetre, not 803.52 (7.85).
-    QTest::newRow("pixels per cm2 cut first") << 100.0 << 100.0 << Unit::Cm << 72.0 << ColourMode::Grey << "7.84";
+    QTest::newRow("pixels per cm2 cut first")
+        << 100.0 << 100.0 << Unit::Cm << 72.0 << ColourMode::Grey << "7.84";
     QTest::newRow("no resolution") << 21.0 << 29.7 << Unit::Cm << 0.0 << ColourMode::Grey << "0";
     QTest::newRow("no unit") << 21.0 << 29.7 << Unit::None << 300.0 << ColourMode::Grey << "0";
     QTest::newRow("pica") << 21.0 << 29.7 << Unit::Pica << 300.0 << ColourMode::Grey << "0";

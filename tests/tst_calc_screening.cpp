@@ -62,7 +62,7 @@ void TestScreening::quality_data() {
         QualityBand::ArtMagazine,                 // 4 (80 / 200)
         QualityBand::BetweenMagazineAndArt,       // 5 (74 / 185)
         QualityBand::Magazine,                    // 6 (70 / 175)
-        QualityBand::BetweenNewspaperAndMagazine, // 7
+        QualityBand::BetweenNewspaperAndMagazine, // 7 (64 / 160)
         QualityBand::BetweenNewspaperAndMagazine, // 8 (60 / 150)
         QualityBand::BetweenNewspaperAndMagazine, // 9
         QualityBand::BetweenNewspaperAndMagazine, // 10
@@ -97,7 +97,8 @@ void TestScreening::qualityTexts() {
     QCOMPARE(calc::qualityText(calc::printQuality(5).band),
              u"Better than a magazine but worse than an art magazine"_qs);
     QCOMPARE(calc::qualityText(calc::printQuality(6).band), u"Magazine"_qs);
-    QCOMPARE(calc::qualityText(calc::printQuality(8).band), u"Better than a newspaper but worse than a magazine"_qs);
+    QCOMPARE(calc::qualityText(calc::printQuality(8).band),
+             u"Better than a newspaper but worse than a magazine"_qs);
     QCOMPARE(calc::qualityText(calc::printQuality(13).band), u"Newspaper"_qs);
     QCOMPARE(calc::qualityText(calc::printQuality(16).band), u"Worse than a newspaper"_qs);
 }
@@ -143,18 +144,22 @@ void TestScreening::defaultAdvice_data() {
     QTest::addColumn<QString>("dpi");
     QTest::addColumn<bool>("lineArt");
     QTest::addColumn<QString>("advice");
-    QTest::newRow("300") << "300" << false
-                         << "The default screen frequency is 60 lpi and the suitable resolution for the image is "
-                            "120 ppi (25 shades).";
-    QTest::newRow("600") << "600" << false
-                         << "The default screen frequency is 85 lpi and the suitable resolution for the image is "
-                            "170 ppi (50 shades).";
-    QTest::newRow("1200") << "1200" << false
-                          << "The default screen frequency is 125 lpi and the suitable resolution for the image is "
-                             "250 ppi (92 shades).";
-    QTest::newRow("2400") << "2400" << false
-                          << "The default screen frequency is 150 lpi and the suitable resolution for the image is "
-                             "300 ppi (256 shades).";
+    QTest::newRow("300")
+        << "300" << false
+        << "The default screen frequency is 60 lpi and the suitable resolution for the image is "
+           "120 ppi (25 shades).";
+    QTest::newRow("600")
+        << "600" << false
+        << "The default screen frequency is 85 lpi and the suitable resolution for the image is "
+           "170 ppi (50 shades).";
+    QTest::newRow("1200")
+        << "1200" << false
+        << "The default screen frequency is 125 lpi and the suitable resolution for the image is "
+           "250 ppi (92 shades).";
+    QTest::newRow("2400")
+        << "2400" << false
+        << "The default screen frequency is 150 lpi and the suitable resolution for the image is "
+           "300 ppi (256 shades).";
     QTest::newRow("4800") << "4800" << false << "";
     QTest::newRow("1600") << "1600" << false << "";
     QTest::newRow("800") << "800" << false << "";

@@ -82,16 +82,23 @@ void TestUnits::unitSwitch_data() {
 
     // An A or B row is read again from the table, as it holds it.
     QTest::newRow("A4 mm to cm") << 210.0 << 297.0 << Unit::Mm << Unit::Cm << 4 << "21" << "29.7";
-    QTest::newRow("A4 landscape mm to inch") << 297.0 << 210.0 << Unit::Mm << Unit::Inch << 4 << "11.69" << "8.27";
-    QTest::newRow("A4 mm to pt, not converted") << 210.0 << 297.0 << Unit::Mm << Unit::Pt << 4 << "595" << "842";
-    QTest::newRow("A4 square fields stay upright") << 5.0 << 5.0 << Unit::Mm << Unit::Cm << 4 << "21" << "29.7";
-    QTest::newRow("same unit reads the table again") << 1.0 << 2.0 << Unit::Mm << Unit::Mm << 4 << "210" << "297";
+    QTest::newRow("A4 landscape mm to inch")
+        << 297.0 << 210.0 << Unit::Mm << Unit::Inch << 4 << "11.69" << "8.27";
+    QTest::newRow("A4 mm to pt, not converted")
+        << 210.0 << 297.0 << Unit::Mm << Unit::Pt << 4 << "595" << "842";
+    QTest::newRow("A4 square fields stay upright")
+        << 5.0 << 5.0 << Unit::Mm << Unit::Cm << 4 << "21" << "29.7";
+    QTest::newRow("same unit reads the table again")
+        << 1.0 << 2.0 << Unit::Mm << Unit::Mm << 4 << "210" << "297";
     QTest::newRow("B10 cm to mm") << 3.1 << 4.4 << Unit::Cm << Unit::Mm << 21 << "31" << "44";
-    QTest::newRow("table ignores the recorded unit") << 210.0 << 297.0 << Unit::None << Unit::Cm << 4 << "21" << "29.7";
+    QTest::newRow("table ignores the recorded unit")
+        << 210.0 << 297.0 << Unit::None << Unit::Cm << 4 << "21" << "29.7";
 
     // Any other row converts from the recorded unit with "#.###".
-    QTest::newRow("24x36 mm film row to inch") << 24.0 << 36.0 << Unit::Mm << Unit::Inch << 22 << "0.945" << "1.417";
-    QTest::newRow("24x36 mm no row to inch") << 24.0 << 36.0 << Unit::Mm << Unit::Inch << -1 << "0.945" << "1.417";
+    QTest::newRow("24x36 mm film row to inch")
+        << 24.0 << 36.0 << Unit::Mm << Unit::Inch << 22 << "0.945" << "1.417";
+    QTest::newRow("24x36 mm no row to inch")
+        << 24.0 << 36.0 << Unit::Mm << Unit::Inch << -1 << "0.945" << "1.417";
     QTest::newRow("empty row 29") << 24.0 << 36.0 << Unit::Mm << Unit::Inch << 29 << "0.945" << "1.417";
     QTest::newRow("72 pt to inch") << 72.0 << 72.0 << Unit::Pt << Unit::Inch << -1 << "1" << "1";
     QTest::newRow("100 mm to pt") << 100.0 << 100.0 << Unit::Mm << Unit::Pt << -1 << "283.465" << "283.465";
@@ -104,12 +111,15 @@ void TestUnits::unitSwitch_data() {
     QTest::newRow("cm to inch") << 2.54 << 21.0 << Unit::Cm << Unit::Inch << -1 << "1" << "8.268";
     QTest::newRow("cm to pt") << 1.0 << 21.0 << Unit::Cm << Unit::Pt << -1 << "28.346" << "595.276";
     // Divided by the point factor: 1000 / 0.013888889 is 71999.999424, not 72000.
-    QTest::newRow("inch to pt divides") << 1000.0 << 1.0 << Unit::Inch << Unit::Pt << -1 << "71999.999" << "72";
+    QTest::newRow("inch to pt divides")
+        << 1000.0 << 1.0 << Unit::Inch << Unit::Pt << -1 << "71999.999" << "72";
     // Multiplied by the point factor: 72000000 x 0.013888889 is 1000000.008, not 1000000.
-    QTest::newRow("pt to inch multiplies") << 72000000.0 << 0.0 << Unit::Pt << Unit::Inch << -1 << "1000000.008"
-                                           << "0";
-    QTest::newRow("same unit keeps, masked") << 12.3456 << 7.0 << Unit::Mm << Unit::Mm << -1 << "12.346" << "7";
-    QTest::newRow("no recorded unit keeps") << 12.3456 << 7.0 << Unit::None << Unit::Cm << -1 << "12.346" << "7";
+    QTest::newRow("pt to inch multiplies")
+        << 72000000.0 << 0.0 << Unit::Pt << Unit::Inch << -1 << "1000000.008" << "0";
+    QTest::newRow("same unit keeps, masked")
+        << 12.3456 << 7.0 << Unit::Mm << Unit::Mm << -1 << "12.346" << "7";
+    QTest::newRow("no recorded unit keeps")
+        << 12.3456 << 7.0 << Unit::None << Unit::Cm << -1 << "12.346" << "7";
     QTest::newRow("recorded pica keeps") << 12.3456 << 7.0 << Unit::Pica << Unit::Cm << -1 << "12.346" << "7";
     QTest::newRow("empty fields") << 0.0 << 0.0 << Unit::Mm << Unit::Inch << -1 << "0" << "0";
     QTest::newRow("to pica keeps") << 12.3456 << 7.0 << Unit::Mm << Unit::Pica << 4 << "12.346" << "7";

@@ -55,7 +55,9 @@ double centimetres(double size, Unit unit) {
     return 0.0;
 }
 
-bool hasArea(Unit unit) { return unit == Unit::Mm || unit == Unit::Cm || unit == Unit::Inch || unit == Unit::Pt; }
+bool hasArea(Unit unit) {
+    return unit == Unit::Mm || unit == Unit::Cm || unit == Unit::Inch || unit == Unit::Pt;
+}
 
 } // namespace
 
@@ -107,6 +109,8 @@ double digitalDocumentMegabytes(double pixelWidth, double pixelHeight, ColourMod
     return factor * pixels / 1000000.0;
 }
 
-std::optional<QString> documentSizeText(double megabytes) { return fieldText(round(100.0 * megabytes) / 100.0); }
+std::optional<QString> documentSizeText(double megabytes) {
+    return fieldText(round(100.0 * megabytes) / 100.0);
+}
 
 } // namespace calc

@@ -10,7 +10,8 @@ std::optional<PixelSides> megapixelSides(double megapixels, double widthTerm, do
     if (!(widthTerm > 0.0) || !(heightTerm > 0.0) || !(megapixels >= 0.0))
         return std::nullopt;
     const double side = std::sqrt(megapixels * 1000000.0);
-    const PixelSides sides{side * std::sqrt(widthTerm / heightTerm), side * std::sqrt(heightTerm / widthTerm)};
+    const PixelSides sides{side * std::sqrt(widthTerm / heightTerm),
+                           side * std::sqrt(heightTerm / widthTerm)};
     if (!std::isfinite(sides.width) || !std::isfinite(sides.height))
         return std::nullopt;
     return sides;

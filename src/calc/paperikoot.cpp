@@ -15,7 +15,8 @@ int recognisePaper(double a, double b, Unit unit) {
     const int cellForA = landscape ? cells->height : cells->width;
     const int cellForB = landscape ? cells->width : cells->height;
     for (int row = 0; row < mittavertailutaulukko::PaperRowCount; ++row) {
-        if (a == mittavertailutaulukko::size(row, cellForA) && b == mittavertailutaulukko::size(row, cellForB))
+        if (a == mittavertailutaulukko::size(row, cellForA) &&
+            b == mittavertailutaulukko::size(row, cellForB))
             result = row;
     }
     return result;

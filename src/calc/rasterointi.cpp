@@ -85,9 +85,13 @@ QString defaultScreenAdvice(QStringView printerResolutionText, bool lineArt) {
     return QString();
 }
 
-double maxScreenLpi(double printerDpi) { return printerDpi / DotsPerLineFor256Shades; }
+double maxScreenLpi(double printerDpi) {
+    return printerDpi / DotsPerLineFor256Shades;
+}
 
-double maxScreenLpcm(double printerDpi) { return maxScreenLpi(printerDpi) / LpiPerLpcm; }
+double maxScreenLpcm(double printerDpi) {
+    return maxScreenLpi(printerDpi) / LpiPerLpcm;
+}
 
 QString maxScreenFrequencyText(double printerDpi) {
     return maxScreenFrequencyText(printerDpi, kieliversiot::kSisTekstiEliTai());
@@ -98,14 +102,17 @@ QString maxScreenFrequencyText(double printerDpi, const QString &orWord) {
            format(maxScreenLpcm(printerDpi), u"#") + QStringLiteral(" lpcm.");
 }
 
-double minPrinterDpi(double lpi) { return lpi * DotsPerLineFor256Shades; }
+double minPrinterDpi(double lpi) {
+    return lpi * DotsPerLineFor256Shades;
+}
 
 QString minPrinterResolutionText(double lpi) {
     return minPrinterResolutionText(lpi, kieliversiot::kSisTekstiSavya());
 }
 
 QString minPrinterResolutionText(double lpi, const QString &shadesWord) {
-    return format(minPrinterDpi(lpi), u"#") + QStringLiteral(" dpi (256 ") + shadesWord + QStringLiteral(").");
+    return format(minPrinterDpi(lpi), u"#") + QStringLiteral(" dpi (256 ") + shadesWord +
+           QStringLiteral(").");
 }
 
 } // namespace calc

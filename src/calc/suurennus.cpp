@@ -6,7 +6,9 @@
 
 namespace calc {
 
-double scaleFactor(QStringView scaleText) { return val(scaleText) / 100.0; }
+double scaleFactor(QStringView scaleText) {
+    return val(scaleText) / 100.0;
+}
 
 SizeTexts enlargedSize(double originalWidth, double originalHeight, QStringView scaleText) {
     const double factor = scaleFactor(scaleText);

@@ -52,7 +52,9 @@ QString cell(int row, int column) {
     return QString::fromUtf16(kRows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
 }
 
-double size(int row, int column) { return calc::val(cell(row, column)) / 100.0; }
+double size(int row, int column) {
+    return calc::val(cell(row, column)) / 100.0;
+}
 
 QStringList rows() {
     QStringList out;
