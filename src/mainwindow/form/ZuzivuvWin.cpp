@@ -2,6 +2,7 @@
 
 #include "app/MenuBar1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -10,7 +11,9 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QSet>
 #include <QStackedWidget>
 #include <QUrl>
 
@@ -132,14 +135,21 @@ void ZuzivuvWin::wireWindowEvents() {
     // Keys reach the window while it has the focus itself (its focus holder, or no focus widget).
     focusHolder_->installEventFilter(this);
     installEventFilter(this);
-    // The menus are prepared each time one opens over this window.
-    for (const char *name : {"File", "Edit", "Sisalto"}) {
-        if (QMenu *menu = MenuBar1::instance()->menu(QString::fromLatin1(name))) {
-            connect(menu, &QMenu::aboutToShow, this, [this] {
-                if (QApplication::activeWindow() == this)
-                    Event_EnableMenuItems();
-            });
-        }
+    // The menus are prepared each time one opens over this window: the menus of this window's
+    // menu bar, which may be the shared ones that other windows show too.
+    QSet<QMenu *> menus;
+    if (QMenuBar *bar = menuBar())
+        for (QAction *action : bar->actions())
+            if (action->menu())
+                menus.insert(action->menu());
+    for (const char *name : {"File", "Edit", "Sisalto"})
+        if (QMenu *menu = MenuBar1::instance()->menu(QString::fromLatin1(name)))
+            menus.insert(menu);
+    for (QMenu *menu : std::as_const(menus)) {
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            if (QApplication::activeWindow() == this)
+                Event_EnableMenuItems();
+        });
     }
 }
 
