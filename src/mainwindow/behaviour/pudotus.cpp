@@ -1,0 +1,5 @@
+// An image file dropped on the main window.
+
+#include "mainwindow/form/ZuzivuvWin.h"
+
+void ZuzivuvWin::Event_DropObject(const QStringList &, int) {}
