@@ -169,7 +169,8 @@ std::optional<ImageSizes> readTiff(ByteSource &source) {
         std::optional<std::uint32_t> height;
         const std::uint64_t scan = std::min(count, kScanEntries);
         for (std::uint64_t done = 0; done < scan && !(width && height);) {
-            const std::size_t batch = static_cast<std::size_t>(std::min<std::uint64_t>(scan - done, kEntriesPerRead));
+            const std::size_t batch =
+                static_cast<std::size_t>(std::min<std::uint64_t>(scan - done, kEntriesPerRead));
             if (!source.readAt(first + done * layout.entrySize(), entries.data(), batch * layout.entrySize()))
                 break;
             for (std::size_t i = 0; i < batch; ++i) {

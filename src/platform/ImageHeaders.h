@@ -24,7 +24,8 @@ public:
 
 class MemorySource final : public ByteSource {
 public:
-    MemorySource(const void *data, std::size_t size) : m_data(static_cast<const unsigned char *>(data)), m_size(size) {}
+    MemorySource(const void *data, std::size_t size)
+        : m_data(static_cast<const unsigned char *>(data)), m_size(size) {}
     std::uint64_t size() const override { return m_size; }
     bool readAt(std::uint64_t offset, void *out, std::size_t n) override;
 

@@ -73,8 +73,10 @@ const QStringList &ImageSource::extensions() {
 }
 
 bool ImageSource::acceptsFileName(QStringView fileName) {
+    // Only the last part of a path counts: "/x/.png" has no name before its extension.
+    const QStringView name = fileName.sliced(fileName.lastIndexOf(u'/') + 1);
     return std::any_of(extensions().cbegin(), extensions().cend(), [&](const QString &ext) {
-        return fileName.size() > ext.size() && fileName.endsWith(ext, Qt::CaseInsensitive);
+        return name.size() > ext.size() && name.endsWith(ext, Qt::CaseInsensitive);
     });
 }
 

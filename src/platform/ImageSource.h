@@ -30,7 +30,8 @@ class ImageSource {
 public:
     // The accepted file-name extensions: ".jpg", ".tif", ".tiff", ".png", ".gif", ".psd".
     static const QStringList &extensions();
-    // True when the name ends in an accepted extension, in any letter case.
+    // True when the file name (the last part of a path) has a base name and ends in an accepted
+    // extension, in any letter case.
     static bool acceptsFileName(QStringView fileName);
     // True for a local file URL whose name is accepted (nothing is read).
     static bool acceptsUrl(const QUrl &url);

@@ -17,7 +17,9 @@ namespace {
 constexpr std::array<const char *, 5> kUnitCodes{"bmm", "binch", "bcm", "bpt", "bpi"};
 constexpr std::array<const char *, 4> kColourCodes{"blineart", "bharmaa", "brgb", "bcmyk"};
 
-bool sameText(QByteArrayView a, QByteArrayView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameText(QByteArrayView a, QByteArrayView b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 // The code of `codes` that `text` names, in its own (lower-case) spelling.
 template <std::size_t N>
@@ -77,7 +79,9 @@ QByteArray serializePreferences(const Preferences &prefs) {
     return out;
 }
 
-QString preferencesFolder() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
+QString preferencesFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
 
 QString preferencesFilePath() {
     const QString folder = preferencesFolder();
