@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QTemporaryDir>
 
 #if defined(Q_OS_UNIX)
@@ -23,6 +24,37 @@ QByteArray pngBytes(QSize size) {
 
 QByteArray truncated(const QByteArray &bytes, qsizetype keep) {
     return bytes.left(keep);
+}
+
+void putBigEndian(QByteArray &out, quint32 value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.append(char((value >> shift) & 0xff));
+}
+
+// A PNG whose header fields are given one by one (the chunk's checksum is not checked).
+QByteArray pngHeader(quint32 width, quint32 height, quint8 depth = 8, quint8 colour = 2,
+                     quint32 length = 13) {
+    QByteArray out("\x89PNG\r\n\x1a\n", 8);
+    putBigEndian(out, length);
+    out.append("IHDR");
+    putBigEndian(out, width);
+    putBigEndian(out, height);
+    out.append(char(depth)).append(char(colour)).append(QByteArray(3, '\0'));
+    out.append(QByteArray(4, '\0')); // checksum
+    return out;
+}
+
+// Text chunks that inflate to half a gigabyte: reading the metadata in full would cost seconds.
+QByteArray withTextBomb(const QByteArray &png) {
+    const QByteArray packed = qCompress(QByteArray(8 << 20, '\0'), 9).mid(4); // the zlib stream alone
+    const QByteArray body = QByteArray("Comment\0\0", 9) + packed;
+    QByteArray chunk;
+    putBigEndian(chunk, quint32(body.size()));
+    chunk += "zTXt" + body + QByteArray(4, '\0');
+    QByteArray out = png;
+    for (int i = 0; i < 64; ++i)
+        out.insert(33, chunk); // after the header chunk
+    return out;
 }
 
 } // namespace
@@ -90,8 +122,33 @@ void TestImageSource::measuresFiles_data() {
 
     QTest::newRow("png") << "a.png" << png << true << 1 << QSize(300, 200);
     QTest::newRow("jpeg") << "a.jpg" << jpeg << true << 1 << QSize(64, 48);
+    QTest::newRow("png claiming the largest size")
+        << "a.png" << pngHeader(0x7fffffff, 1) << true << 1 << QSize(0x7fffffff, 1);
+    QTest::newRow("png with inflating text chunks")
+        << "a.png" << withTextBomb(png) << true << 1 << QSize(300, 200);
+    QTest::newRow("progressive jpeg")
+        << "a.jpg" << fixtures::jpegSegments({{0xe0, "JFIF"}, {0xc2, fixtures::jpegFrame(QSize(4000, 3000))}})
+        << true << 1 << QSize(4000, 3000);
+    QTest::newRow("jpeg with many segments before its frame")
+        << "a.jpg"
+        << fixtures::jpegSegments(
+               QList<QPair<quint8, QByteArray>>(2000, {quint8(0xe1), QByteArray(1000, 'x')}) +
+               QList<QPair<quint8, QByteArray>>{{0xc0, fixtures::jpegFrame(QSize(640, 480))}})
+        << true << 1 << QSize(640, 480);
+    QTest::newRow("jpeg with fill bytes")
+        << "a.jpg"
+        << fixtures::jpegSegments({{0xc1, fixtures::jpegFrame(QSize(9, 8))}}).insert(2, "\xff\xff\xff")
+        << true << 1 << QSize(9, 8);
     QTest::newRow("gif") << "a.gif" << fixtures::gif(QSize(40, 30)) << true << 1 << QSize(40, 30);
     QTest::newRow("animated gif") << "a.gif" << fixtures::gif(QSize(40, 30), 3) << true << 3 << QSize(40, 30);
+    QTest::newRow("gif frames smaller than the screen")
+        << "a.gif" << fixtures::gif(QSize(40, 30), 2, QSize(4, 3)) << true << 2 << QSize(40, 30);
+    QTest::newRow("gif screen without size takes the first frame's")
+        << "a.gif" << fixtures::gif(QSize(0, 0), 2, QSize(25, 15)) << true << 2 << QSize(25, 15);
+    QTest::newRow("gif frames counted up to a limit")
+        << "a.gif" << fixtures::gif(QSize(2, 2), 1500) << true << 1024 << QSize(2, 2);
+    QTest::newRow("gif cut in its second frame")
+        << "a.gif" << truncated(fixtures::gif(QSize(40, 30), 2), 70) << true << 2 << QSize(40, 30);
     QTest::newRow("qt tiff") << "a.tif" << fixtures::qtImage("tiff", QSize(120, 90)) << true << 1
                              << QSize(120, 90);
     QTest::newRow("two-page tiff, last wins")
@@ -136,6 +193,26 @@ void TestImageSource::measuresFiles_data() {
     QTest::newRow("png signature only") << "a.png" << truncated(png, 8) << false << 0 << QSize();
     QTest::newRow("png cut in its header") << "a.png" << truncated(png, 20) << false << 0 << QSize();
     QTest::newRow("jpeg start only") << "a.jpg" << truncated(jpeg, 4) << false << 0 << QSize();
+    QTest::newRow("jpeg scan before any frame")
+        << "a.jpg" << fixtures::jpegSegments({{0xda, "scan"}, {0xc0, fixtures::jpegFrame(QSize(9, 8))}})
+        << false << 0 << QSize();
+    QTest::newRow("jpeg height given later")
+        << "a.jpg" << fixtures::jpegSegments({{0xc0, fixtures::jpegFrame(QSize(9, 0))}}) << false << 0
+        << QSize();
+    QTest::newRow("jpeg with endless segments")
+        << "a.jpg" << fixtures::jpegSegments(QList<QPair<quint8, QByteArray>>(5000, {quint8(0xfe), "note"}))
+        << false << 0 << QSize();
+    QTest::newRow("jpeg segment running past the end")
+        << "a.jpg" << truncated(fixtures::jpegSegments({{0xc0, fixtures::jpegFrame(QSize(9, 8))}}), 8)
+        << false << 0 << QSize();
+    QTest::newRow("png header chunk of wrong length")
+        << "a.png" << pngHeader(10, 10, 8, 2, 14) << false << 0 << QSize();
+    QTest::newRow("png of width 0") << "a.png" << pngHeader(0, 10) << false << 0 << QSize();
+    QTest::newRow("png too wide") << "a.png" << pngHeader(0x80000000, 10) << false << 0 << QSize();
+    QTest::newRow("png of depth 3") << "a.png" << pngHeader(10, 10, 3) << false << 0 << QSize();
+    QTest::newRow("png of colour type 5") << "a.png" << pngHeader(10, 10, 8, 5) << false << 0 << QSize();
+    QTest::newRow("gif without frames")
+        << "a.gif" << truncated(fixtures::gif(QSize(4, 4)), 19) + ';' << false << 0 << QSize();
     QTest::newRow("gif cut in its header")
         << "a.gif" << truncated(fixtures::gif(QSize(4, 4)), 9) << false << 0 << QSize();
     QTest::newRow("tiff header only") << "a.tif" << QByteArray("II*\0\x08\0\0\0", 8) << false << 0 << QSize();
@@ -195,24 +272,47 @@ void TestImageSource::measuresFiles() {
 
 void TestImageSource::agreesWithQtOnQtWrittenFiles_data() {
     QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("size");
     for (const char *format : {"png", "jpeg", "tiff"}) {
         for (const QSize size : {QSize(1, 1), QSize(17, 3), QSize(1000, 1)}) {
-            QTest::addRow("%s %dx%d", format, size.width(), size.height()) << QByteArray(format) << size;
+            QTest::addRow("%s %dx%d", format, size.width(), size.height())
+                << QByteArray(format) << fixtures::qtImage(format, size) << size;
         }
     }
+    // Other pixel formats lead Qt to other kinds of PNG, JPEG and TIFF.
+    const QSize size(33, 21);
+    for (const QImage::Format pixels :
+         {QImage::Format_Mono, QImage::Format_Indexed8, QImage::Format_Grayscale8, QImage::Format_Grayscale16,
+          QImage::Format_ARGB32, QImage::Format_RGBA64}) {
+        QImage image(size, pixels);
+        if (pixels == QImage::Format_Mono || pixels == QImage::Format_Indexed8)
+            image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        image.fill(0);
+        for (const char *format : {"png", "jpeg", "tiff"}) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, format);
+            writer.setProgressiveScanWrite(pixels == QImage::Format_ARGB32);
+            QVERIFY(writer.write(image));
+            QTest::addRow("%s of pixel format %d", format, int(pixels))
+                << QByteArray(format) << bytes << size;
+        }
+    }
+    QTest::addRow("gif") << QByteArray("gif") << fixtures::gif(QSize(31, 7), 2) << QSize(31, 7);
 }
 
 void TestImageSource::agreesWithQtOnQtWrittenFiles() {
     QFETCH(QByteArray, format);
+    QFETCH(QByteArray, bytes);
     QFETCH(QSize, size);
-    QByteArray bytes = fixtures::qtImage(format.constData(), size);
     QVERIFY(!bytes.isEmpty());
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     const ImageSource source = ImageSource::fromDevice(buffer);
-    QCOMPARE(source.count(), 1);
-    const auto props = source.propertiesAtIndex(0);
+    QVERIFY(source.isOpen());
+    const auto props = source.lastProperties();
     QVERIFY(props);
     QCOMPARE(QSize(int(props->pixelWidth), int(props->pixelHeight)), size);
     QImageReader reader(QString(), format);

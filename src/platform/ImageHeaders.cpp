@@ -95,6 +95,56 @@ std::optional<std::uint32_t> entryValue(ByteSource &source, const TiffLayout &la
     return static_cast<std::uint32_t>(value);
 }
 
+// Reads forward through a source in windows, for walks over many small blocks.
+class Cursor {
+public:
+    Cursor(ByteSource &source, std::uint64_t pos) : m_source(source), m_pos(pos) {}
+    std::uint64_t pos() const { return m_pos; }
+    bool byte(std::uint8_t &out) {
+        if (m_pos < m_base || m_pos >= m_base + m_length) {
+            const std::uint64_t size = m_source.size();
+            if (m_pos >= size)
+                return false;
+            m_length = static_cast<std::size_t>(std::min<std::uint64_t>(m_window.size(), size - m_pos));
+            m_base = m_pos;
+            if (!m_source.readAt(m_base, m_window.data(), m_length)) {
+                m_length = 0;
+                return false;
+            }
+        }
+        out = m_window[static_cast<std::size_t>(m_pos - m_base)];
+        ++m_pos;
+        return true;
+    }
+    bool bytes(unsigned char *out, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!byte(out[i]))
+                return false;
+        }
+        return true;
+    }
+    void skip(std::uint64_t n) { m_pos = n > UINT64_MAX - m_pos ? UINT64_MAX : m_pos + n; }
+
+private:
+    ByteSource &m_source;
+    std::uint64_t m_pos;
+    std::array<unsigned char, 4096> m_window{};
+    std::uint64_t m_base = 0;
+    std::size_t m_length = 0;
+};
+
+// Skips a run of GIF data sub-blocks up to and including its terminating empty block.
+bool skipSubBlocks(Cursor &cursor, std::uint64_t limit) {
+    for (;;) {
+        std::uint8_t length = 0;
+        if (cursor.pos() > limit || !cursor.byte(length))
+            return false;
+        if (length == 0)
+            return true;
+        cursor.skip(length);
+    }
+}
+
 } // namespace
 
 Format sniffFormat(ByteSource &source) {
@@ -196,6 +246,150 @@ std::optional<ImageSizes> readTiff(ByteSource &source) {
     if (images.empty())
         return std::nullopt;
     return images;
+}
+
+std::optional<PixelSize> readPng(ByteSource &source) {
+    // Signature 8, then the first chunk: length 4 (13), type "IHDR", width 4, height 4, bit depth,
+    // colour type, compression, filter, interlace.
+    std::array<unsigned char, 29> h{};
+    if (!source.readAt(0, h.data(), h.size()))
+        return std::nullopt;
+    if (std::memcmp(h.data(), "\x89PNG\r\n\x1a\n", 8) != 0 ||
+        std::memcmp(h.data() + 8, "\0\0\0\x0dIHDR", 8) != 0)
+        return std::nullopt;
+    const Endian e{true};
+    const std::uint32_t width = e.u32(h.data() + 16);
+    const std::uint32_t height = e.u32(h.data() + 20);
+    const std::uint8_t depth = h[24];
+    const std::uint8_t colour = h[25];
+    if (width < 1 || height < 1 || width > 0x7fffffffu || height > 0x7fffffffu)
+        return std::nullopt;
+    if (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16)
+        return std::nullopt;
+    if (colour != 0 && colour != 2 && colour != 3 && colour != 4 && colour != 6)
+        return std::nullopt;
+    if (h[26] != 0 || h[27] != 0 || h[28] > 1)
+        return std::nullopt;
+    return PixelSize{width, height};
+}
+
+std::optional<PixelSize> readJpeg(ByteSource &source) {
+    // Start of image, then marker segments up to the first frame header. A real file has a few
+    // dozen segments before it; a file that claims many more is not measured.
+    constexpr int kMaxSegments = 4096;
+    std::array<unsigned char, 2> soi{};
+    if (!source.readAt(0, soi.data(), soi.size()) || soi[0] != 0xff || soi[1] != 0xd8)
+        return std::nullopt;
+    const Endian e{true};
+    std::uint64_t pos = 2;
+    for (int segment = 0; segment < kMaxSegments; ++segment) {
+        std::array<unsigned char, 4> m{};
+        if (!source.readAt(pos, m.data(), 2) || m[0] != 0xff)
+            return std::nullopt;
+        const std::uint8_t marker = m[1];
+        if (marker == 0xff) { // fill byte before a marker
+            pos += 1;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) { // no length follows
+            pos += 2;
+            continue;
+        }
+        if (marker == 0x00 || marker == 0xd8 || marker == 0xd9 || marker == 0xda)
+            return std::nullopt; // no frame header before the image data or the end
+        if (!source.readAt(pos + 2, m.data() + 2, 2))
+            return std::nullopt;
+        const std::uint16_t length = e.u16(m.data() + 2);
+        if (length < 2)
+            return std::nullopt;
+        const bool frameHeader =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (frameHeader) {
+            // Precision 1, height 2, width 2, component count 1.
+            std::array<unsigned char, 6> f{};
+            if (length < 8 || !source.readAt(pos + 4, f.data(), f.size()))
+                return std::nullopt;
+            const std::uint16_t height = e.u16(f.data() + 1);
+            const std::uint16_t width = e.u16(f.data() + 3);
+            if (width == 0 || height == 0 || f[5] == 0) // a height of 0 is only given later, in the scan
+                return std::nullopt;
+            return PixelSize{width, height};
+        }
+        pos += 2 + std::uint64_t(length);
+    }
+    return std::nullopt;
+}
+
+std::optional<ImageSizes> readGif(ByteSource &source) {
+    // Signature 6, logical screen width 2, height 2, flags, background, aspect; global colour table.
+    std::array<unsigned char, 13> h{};
+    if (!source.readAt(0, h.data(), h.size()))
+        return std::nullopt;
+    if (std::memcmp(h.data(), "GIF87a", 6) != 0 && std::memcmp(h.data(), "GIF89a", 6) != 0)
+        return std::nullopt;
+    const Endian e{false};
+    PixelSize screen{e.u16(h.data() + 6), e.u16(h.data() + 8)};
+    Cursor cursor(source, h.size());
+    if (h[10] & 0x80)
+        cursor.skip(3ull << ((h[10] & 7) + 1));
+
+    std::size_t frames = 0;
+    while (frames < kMaxImages && cursor.pos() <= kGifScanBytes) {
+        std::uint8_t block = 0;
+        if (!cursor.byte(block) || block == 0x3b) // the end, or the trailer
+            break;
+        if (block == 0x21) { // extension: label, then sub-blocks
+            std::uint8_t label = 0;
+            if (!cursor.byte(label) || !skipSubBlocks(cursor, kGifScanBytes))
+                break;
+            continue;
+        }
+        if (block != 0x2c) // not a frame: the rest is unreadable
+            break;
+        // Frame: left 2, top 2, width 2, height 2, flags; local colour table; code size; sub-blocks.
+        std::array<unsigned char, 9> d{};
+        if (!cursor.bytes(d.data(), d.size()))
+            break;
+        if (frames == 0 && (screen.width == 0 || screen.height == 0)) {
+            screen.width = std::uint32_t(e.u16(d.data())) + e.u16(d.data() + 4);
+            screen.height = std::uint32_t(e.u16(d.data() + 2)) + e.u16(d.data() + 6);
+        }
+        ++frames;
+        if (d[8] & 0x80)
+            cursor.skip(3ull << ((d[8] & 7) + 1));
+        std::uint8_t codeSize = 0;
+        if (!cursor.byte(codeSize) || !skipSubBlocks(cursor, kGifScanBytes))
+            break;
+    }
+    if (frames == 0)
+        return std::nullopt;
+    std::optional<PixelSize> size;
+    if (screen.width > 0 && screen.height > 0)
+        size = screen;
+    return ImageSizes(frames, size);
+}
+
+std::optional<ImageSizes> readImage(ByteSource &source) {
+    auto one = [](std::optional<PixelSize> size) -> std::optional<ImageSizes> {
+        if (!size)
+            return std::nullopt;
+        return ImageSizes{size};
+    };
+    switch (sniffFormat(source)) {
+    case Format::Png:
+        return one(readPng(source));
+    case Format::Jpeg:
+        return one(readJpeg(source));
+    case Format::Gif:
+        return readGif(source);
+    case Format::Tiff:
+        return readTiff(source);
+    case Format::Psd:
+        return one(readPsd(source));
+    case Format::Unknown:
+        break;
+    }
+    return std::nullopt;
 }
 
 std::optional<PixelSize> readPsd(ByteSource &source) {

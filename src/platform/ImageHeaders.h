@@ -1,8 +1,8 @@
 #pragma once
-// Header readers for measuring image files without decoding them. TIFF (classic and BigTIFF) and
-// Photoshop files (PSD, and PSB for the large format) are read here byte by byte; the other formats
-// are recognised here and measured through Qt's readers. Everything reads through a ByteSource, only
-// at the few offsets it needs, so a file of any size costs a handful of small reads.
+// Header readers for measuring image files without decoding them: PNG, JPEG, GIF, TIFF (classic and
+// BigTIFF) and Photoshop (PSD, and PSB for the large format). Everything reads through a ByteSource,
+// only at the few offsets it needs, and every walk through a file is bounded: a file of any size,
+// however it is made, costs a bounded number of small reads and no memory to speak of.
 //
 // Plain C++ without Qt, so that the fuzz targets can drive it from memory.
 
@@ -48,8 +48,24 @@ struct PixelSize {
 // One entry per image in file order; an image whose size cannot be read has no entry value.
 using ImageSizes = std::vector<std::optional<PixelSize>>;
 
-// At most this many images of a file are listed (a TIFF chain is not followed further).
+// At most this many images of a file are listed (a TIFF chain or GIF frames are not followed further).
 constexpr std::size_t kMaxImages = 1024;
+
+// The images of a file in any of the formats, by its signature. No value when the format is unknown
+// or its header cannot be read.
+std::optional<ImageSizes> readImage(ByteSource &source);
+
+// PNG: the size in the IHDR chunk. One image.
+std::optional<PixelSize> readPng(ByteSource &source);
+
+// JPEG: the size in the first frame header (SOF) before the scan. One image.
+std::optional<PixelSize> readJpeg(ByteSource &source);
+
+// GIF: one image per frame, each of the logical screen's size (the first frame's extent when the
+// screen claims no size). Frames are counted up to kMaxImages, and no further than kGifScanBytes
+// into the file.
+constexpr std::uint64_t kGifScanBytes = 64ull << 20;
+std::optional<ImageSizes> readGif(ByteSource &source);
 
 // The images of a TIFF or BigTIFF file: one per directory in the main chain. No value when the
 // header is not TIFF or the first directory cannot be read.

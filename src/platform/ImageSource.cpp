@@ -4,7 +4,6 @@
 #include "platform/RegularFile.h"
 
 #include <QFile>
-#include <QImageReader>
 
 #include <algorithm>
 
@@ -47,23 +46,6 @@ std::optional<ImageProperties> fromPixelSize(const std::optional<ih::PixelSize> 
     return ImageProperties{size->width, size->height};
 }
 
-// Measures a JPEG, PNG or GIF through Qt's reader of that one format, which reads the header only.
-std::vector<std::optional<ImageProperties>> readWithQt(QIODevice &device, const char *format) {
-    if (!device.seek(0))
-        return {};
-    QImageReader reader(&device, format);
-    reader.setAutoDetectImageFormat(false);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
-        return {};
-    const ImageProperties props{static_cast<quint32>(size.width()), static_cast<quint32>(size.height())};
-    int images = 1;
-    // Every frame of a GIF has the size of its logical screen; only the frames are counted.
-    if (qstrcmp(format, "gif") == 0)
-        images = std::clamp(reader.imageCount(), 1, static_cast<int>(ih::kMaxImages));
-    return std::vector<std::optional<ImageProperties>>(static_cast<std::size_t>(images), props);
-}
-
 } // namespace
 
 const QStringList &ImageSource::extensions() {
@@ -98,28 +80,9 @@ ImageSource ImageSource::fromDevice(QIODevice &device) {
     if (!device.isOpen() || !device.isReadable() || device.isSequential())
         return source;
     DeviceSource bytes(device);
-    switch (ih::sniffFormat(bytes)) {
-    case ih::Format::Png:
-        source.m_images = readWithQt(device, "png");
-        break;
-    case ih::Format::Jpeg:
-        source.m_images = readWithQt(device, "jpeg");
-        break;
-    case ih::Format::Gif:
-        source.m_images = readWithQt(device, "gif");
-        break;
-    case ih::Format::Tiff:
-        if (const auto sizes = ih::readTiff(bytes)) {
-            for (const auto &size : *sizes)
-                source.m_images.push_back(fromPixelSize(size));
-        }
-        break;
-    case ih::Format::Psd:
-        if (const auto size = fromPixelSize(ih::readPsd(bytes)))
-            source.m_images.push_back(size);
-        break;
-    case ih::Format::Unknown:
-        break;
+    if (const auto sizes = ih::readImage(bytes)) {
+        for (const auto &size : *sizes)
+            source.m_images.push_back(fromPixelSize(size));
     }
     return source;
 }

@@ -3,10 +3,11 @@
 // many images it holds and each image's pixel width and height ("PixelWidth" and "PixelHeight").
 // Only headers are read, never pixel data, so a file of any size is measured at once.
 //
-// JPEG, PNG and GIF are measured through Qt's image readers; TIFF and Photoshop files (PSD and PSB)
-// by our own header readers. The format is decided by the file's content; the file name must end in
-// one of the accepted extensions. A file that is missing, not a regular local file, truncated or
-// not an image of these formats is simply not opened.
+// JPEG, PNG, GIF, TIFF and Photoshop files (PSD and PSB) are measured by our own header readers
+// (platform/ImageHeaders.h), not by Qt's image readers: those read a file's metadata in full, which
+// for a hostile file can mean seconds of work and memory of the file's size. The format is decided
+// by the file's content; the file name must end in one of the accepted extensions. A file that is missing,
+// not a regular local file, truncated or not an image of these formats is simply not opened.
 
 #include <QIODevice>
 #include <QString>

@@ -36,22 +36,46 @@ QByteArray qtImage(const char *format, QSize size) {
     return bytes;
 }
 
-QByteArray gif(QSize size, int frames) {
+QByteArray gif(QSize size, int frames, QSize frameSize) {
+    if (frameSize.isEmpty())
+        frameSize = size;
     QByteArray out("GIF89a");
     put(out, static_cast<quint64>(size.width()), 2, false);
     put(out, static_cast<quint64>(size.height()), 2, false);
     out.append('\x80').append('\0').append('\0'); // global colour table of two entries
     out.append("\0\0\0\xff\xff\xff", 6);          // black and white
     for (int i = 0; i < frames; ++i) {
+        out.append("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8); // graphic control: 0.1 s
         out.append('\x2c');
         put(out, 0, 2, false);
         put(out, 0, 2, false);
-        put(out, static_cast<quint64>(size.width()), 2, false);
-        put(out, static_cast<quint64>(size.height()), 2, false);
-        out.append('\0');
+        put(out, static_cast<quint64>(frameSize.width()), 2, false);
+        put(out, static_cast<quint64>(frameSize.height()), 2, false);
+        out.append('\x80'); // local colour table of two entries
+        out.append("\xff\0\0\0\0\xff", 6);
         out.append("\x02\x02\x44\x01\x00", 5); // LZW code size 2, one block of data, end of blocks
     }
     out.append('\x3b');
+    return out;
+}
+
+QByteArray jpegSegments(const QList<QPair<quint8, QByteArray>> &segments) {
+    QByteArray out("\xff\xd8", 2);
+    for (const auto &[marker, payload] : segments) {
+        out.append('\xff').append(static_cast<char>(marker));
+        put(out, static_cast<quint64>(payload.size() + 2), 2, true);
+        out.append(payload);
+    }
+    out.append("\xff\xd9", 2);
+    return out;
+}
+
+QByteArray jpegFrame(QSize size) {
+    QByteArray out(1, '\x08');
+    put(out, static_cast<quint64>(size.height()), 2, true);
+    put(out, static_cast<quint64>(size.width()), 2, true);
+    out.append('\x03');
+    out.append("\x01\x22\x00\x02\x11\x01\x03\x11\x01", 9);
     return out;
 }
 

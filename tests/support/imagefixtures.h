@@ -14,8 +14,14 @@ namespace fixtures {
 // A file encoded by Qt's writer ("png", "jpeg", "tiff"), of the given size.
 QByteArray qtImage(const char *format, QSize size);
 
-// A GIF whose logical screen and every frame have the given size.
-QByteArray gif(QSize size, int frames = 1);
+// A GIF whose logical screen has the given size, with `frames` frames of `frameSize` (the screen's
+// size when empty), each after a graphic control extension and with a local colour table.
+QByteArray gif(QSize size, int frames = 1, QSize frameSize = QSize());
+
+// A JPEG by hand: the start marker, `segments` (each a marker byte and its payload), the end marker.
+QByteArray jpegSegments(const QList<QPair<quint8, QByteArray>> &segments);
+// The payload of a frame header of the given size (three components).
+QByteArray jpegFrame(QSize size);
 
 // One directory of a hand-built TIFF.
 struct TiffPage {
