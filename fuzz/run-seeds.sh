@@ -9,10 +9,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/fuzz
 jobs="$(nproc 2>/dev/null || echo 2)"
+[ "$jobs" -le 4 ] || jobs=4 # the machine is shared
 targets=(imageheader imagesource preferences)
 
+# Several runs may start at once (one per target): they take turns at building.
+mkdir -p build
+exec 9>build/fuzz.lock
+flock 9
 cmake -S fuzz -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build" --parallel "$jobs" >/dev/null
+flock -u 9
 
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 
