@@ -1,0 +1,232 @@
+#include "platform/PreferencesFile.h"
+
+#include "calc/numtext.h"
+#include "platform/RegularFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <array>
+
+namespace platform {
+
+namespace {
+
+constexpr std::array<const char *, 5> kUnitCodes{"bmm", "binch", "bcm", "bpt", "bpi"};
+constexpr std::array<const char *, 4> kColourCodes{"blineart", "bharmaa", "brgb", "bcmyk"};
+
+bool sameText(QByteArrayView a, QByteArrayView b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The code of `codes` that `text` names, in its own (lower-case) spelling.
+template <std::size_t N>
+std::optional<QString> knownCode(const std::array<const char *, N> &codes, QByteArrayView text) {
+    for (const char *code : codes) {
+        if (sameText(text, code))
+            return QString::fromLatin1(code);
+    }
+    return std::nullopt;
+}
+
+void appendLine(QByteArray &out, const char *key, const QString &value) {
+    out += key;
+    out += ' ';
+    out += value.toLatin1();
+    out += '\r';
+}
+
+// A position as the reader takes it: the value's leading number, above 0, truncated.
+std::optional<qint64> readPosition(QByteArrayView value) {
+    const double number = calc::val(QString::fromLatin1(value));
+    if (!(number > 0))
+        return std::nullopt;
+    const double whole = calc::trunc(number);
+    if (whole > static_cast<double>(kMaxPreferencePosition))
+        return std::nullopt;
+    long long result = 0;
+    if (!calc::toInteger(whole, result))
+        return std::nullopt;
+    return static_cast<qint64>(result);
+}
+
+std::optional<qint64> readPage(QByteArrayView value) {
+    const double page = calc::trunc(calc::val(QString::fromLatin1(value)));
+    if (page == 0)
+        return 0;
+    if (page == 1)
+        return 1;
+    return std::nullopt;
+}
+
+} // namespace
+
+QByteArray serializePreferences(const Preferences &prefs) {
+    QByteArray out;
+    const QByteArray unit = prefs.unit.toLatin1();
+    if (const auto code = knownCode(kUnitCodes, unit); code && *code == prefs.unit)
+        appendLine(out, "myksikko", *code);
+    const QByteArray colour = prefs.colourMode.toLatin1();
+    if (const auto code = knownCode(kColourCodes, colour); code && *code == prefs.colourMode)
+        appendLine(out, "vvari", *code);
+    appendLine(out, "pikt", calc::str(static_cast<double>(prefs.top)));
+    appendLine(out, "pikl", calc::str(static_cast<double>(prefs.left)));
+    appendLine(out, "osiv", QString(QLatin1Char(prefs.page == 0 ? '0' : '1')));
+    appendLine(out, "naytatyokalupalkki", QString(QLatin1Char(prefs.toolbarShown ? '1' : '0')));
+    appendLine(out, "isoikkunakoko", QString(QLatin1Char(prefs.largeForm ? '1' : '0')));
+    return out;
+}
+
+QString preferencesFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+QString preferencesFilePath() {
+    const QString folder = preferencesFolder();
+    if (folder.isEmpty())
+        return QString();
+    return QDir(folder).filePath(QLatin1String(kPreferencesFileName));
+}
+
+bool writePreferencesFile(const QByteArray &bytes, const QString &path) {
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+PreferencesFileContents readPreferencesFile(const QString &path) {
+    PreferencesFileContents contents;
+    QFile file;
+    switch (openRegularFile(path, file)) {
+    case OpenResult::Opened:
+        break;
+    case OpenResult::Missing:
+        contents.state = PreferencesFileState::Missing;
+        return contents;
+    case OpenResult::NotRegular:
+    case OpenResult::Failed:
+        contents.state = PreferencesFileState::Unreadable;
+        return contents;
+    }
+    contents.state = PreferencesFileState::Unreadable;
+    if (file.size() > kMaxPreferencesFileSize)
+        return contents;
+    // Read one byte past the cap, so that a file that grew since it was opened is noticed too.
+    QByteArray bytes(kMaxPreferencesFileSize + 1, Qt::Uninitialized);
+    qint64 total = 0;
+    while (total < bytes.size()) {
+        const qint64 got = file.read(bytes.data() + total, bytes.size() - total);
+        if (got < 0)
+            return contents;
+        if (got == 0)
+            break;
+        total += got;
+    }
+    if (total > kMaxPreferencesFileSize)
+        return contents;
+    bytes.truncate(total);
+    contents.state = PreferencesFileState::Read;
+    contents.bytes = bytes;
+    return contents;
+}
+
+QList<PreferenceLine> parsePreferences(QByteArrayView bytes) {
+    QList<PreferenceLine> lines;
+    qsizetype start = 0;
+    while (start <= bytes.size()) {
+        qsizetype end = bytes.indexOf('\r', start);
+        if (end < 0)
+            end = bytes.size();
+        const QByteArrayView line = bytes.sliced(start, end - start);
+        start = end + 1;
+
+        // The key is the first blank-separated field and the value the second one.
+        const qsizetype blank = line.indexOf(' ');
+        const QByteArrayView key = blank < 0 ? line : line.first(blank);
+        QByteArrayView value;
+        if (blank >= 0) {
+            const QByteArrayView rest = line.sliced(blank + 1);
+            const qsizetype next = rest.indexOf(' ');
+            value = next < 0 ? rest : rest.first(next);
+        }
+
+        PreferenceLine entry;
+        bool keep = false;
+        if (sameText(key, "myksikko")) {
+            if (const auto code = knownCode(kUnitCodes, value)) {
+                entry.key = PreferenceKey::Unit;
+                entry.code = *code;
+                keep = true;
+            }
+        } else if (sameText(key, "vvari")) {
+            if (const auto code = knownCode(kColourCodes, value)) {
+                entry.key = PreferenceKey::ColourMode;
+                entry.code = *code;
+                keep = true;
+            }
+        } else if (sameText(key, "pikt") || sameText(key, "pikl")) {
+            if (const auto position = readPosition(value)) {
+                entry.key = sameText(key, "pikt") ? PreferenceKey::Top : PreferenceKey::Left;
+                entry.number = *position;
+                keep = true;
+            }
+        } else if (sameText(key, "osiv")) {
+            if (const auto page = readPage(value)) {
+                entry.key = PreferenceKey::Page;
+                entry.number = *page;
+                keep = true;
+            }
+        } else if (sameText(key, "naytatyokalupalkki") || sameText(key, "isoikkunakoko")) {
+            entry.key = sameText(key, "isoikkunakoko") ? PreferenceKey::LargeForm : PreferenceKey::Toolbar;
+            entry.flag = value == "1";
+            keep = true;
+        }
+        if (keep)
+            lines.append(entry);
+    }
+    return lines;
+}
+
+ParsedPreferences foldPreferences(const QList<PreferenceLine> &lines) {
+    ParsedPreferences result;
+    for (const PreferenceLine &line : lines) {
+        switch (line.key) {
+        case PreferenceKey::Unit:
+            result.unit = line.code;
+            break;
+        case PreferenceKey::ColourMode:
+            result.colourMode = line.code;
+            break;
+        case PreferenceKey::Top:
+            result.top = line.number;
+            break;
+        case PreferenceKey::Left:
+            result.left = line.number;
+            break;
+        case PreferenceKey::Page:
+            result.page = static_cast<int>(line.number);
+            break;
+        case PreferenceKey::Toolbar:
+            result.toolbarShown = line.flag;
+            break;
+        case PreferenceKey::LargeForm:
+            result.largeForm = line.flag;
+            break;
+        }
+    }
+    return result;
+}
+
+} // namespace platform

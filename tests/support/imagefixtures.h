@@ -1,0 +1,46 @@
+#pragma once
+// Image files made on the spot for tests: real files written by Qt where Qt writes the format, and
+// hand-built files (GIF, multi-page and BigTIFF, Photoshop headers) where it does not.
+
+#include <QByteArray>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace fixtures {
+
+// A file encoded by Qt's writer ("png", "jpeg", "tiff"), of the given size.
+QByteArray qtImage(const char *format, QSize size);
+
+// A GIF whose logical screen has the given size, with `frames` frames of `frameSize` (the screen's
+// size when empty), each after a graphic control extension and with a local colour table.
+QByteArray gif(QSize size, int frames = 1, QSize frameSize = QSize());
+
+// A JPEG by hand: the start marker, `segments` (each a marker byte and its payload), the end marker.
+QByteArray jpegSegments(const QList<QPair<quint8, QByteArray>> &segments);
+// The payload of a frame header of the given size (three components).
+QByteArray jpegFrame(QSize size);
+
+// One directory of a hand-built TIFF.
+struct TiffPage {
+    std::optional<quint32> width;  // ImageWidth, left out when empty
+    std::optional<quint32> height; // ImageLength, left out when empty
+    bool shortValues = false;      // SHORT instead of LONG
+};
+struct TiffOptions {
+    bool bigEndian = false;
+    bool bigTiff = false;
+    bool loopToFirst = false; // the last directory links back to the first
+};
+QByteArray tiff(const QList<TiffPage> &pages, const TiffOptions &options = {});
+
+// A Photoshop header (version 1 PSD or version 2 PSB) with empty sections after it.
+QByteArray psd(quint16 version, quint32 width, quint32 height, quint16 channels = 3, quint16 depth = 8,
+               quint16 mode = 3);
+
+// Writes `bytes` to `path`; false on failure.
+bool writeFile(const QString &path, const QByteArray &bytes);
+
+} // namespace fixtures
