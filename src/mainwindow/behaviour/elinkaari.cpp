@@ -3,17 +3,98 @@
 
 #include "mainwindow/form/ZuzivuvWin.h"
 
+#include "app/App.h"
+#include "app/Toolbar1.h"
+#include "app/kieliversiot.h"
+#include "app/omaKentta.h"
+#include "calc/numtext.h"
+#include "platform/SegmentedControl.h"
+#include "platform/ToolbarVisibility.h"
+
+#include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QStackedWidget>
 
-void ZuzivuvWin::Event_Moved() {}
-void ZuzivuvWin::Event_Activate() {}
-bool ZuzivuvWin::Event_KeyDown(const QString &) {
+std::function<Qt::KeyboardModifiers()> ZuzivuvWin::heldModifiers = [] {
+    return QGuiApplication::queryKeyboardModifiers();
+};
+
+std::function<void(int)> ZuzivuvWin::endProgram = [](int code) { QCoreApplication::exit(code); };
+
+namespace {
+
+// Places `window` horizontally centred on the main screen and one third of the free height from
+// its top, from the window's size as it stands (its frame included once the system has drawn one).
+void centreOnMainScreen(QWidget *window) {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize size = window->frameGeometry().size();
+    const double left = calc::trunc((area.width() - size.width()) / 2.0);
+    const double top = calc::trunc((area.height() - size.height()) / 3.0);
+    window->move(area.left() + static_cast<int>(left), area.top() + static_cast<int>(top));
+}
+
+} // namespace
+
+void ZuzivuvWin::Event_Moved() {
+    // The frame's position, as move() takes it, so that restoring it puts the window back here.
+    // (x() and y() may still hold the place from before the system corrected the first placement
+    // for the frame; pos() already gives the corrected one.)
+    const QPoint at = pos();
+    App::instance()->wintop = at.y();
+    App::instance()->winleft = at.x();
+}
+
+void ZuzivuvWin::Event_Activate() {
+    if (avaaminenmenossa) {
+        cma()->setText(QString());
+        cmb()->setText(QString());
+        avaaminenmenossa = false;
+    }
+    if (QAction *item = FileClose())
+        item->setText(kieliversiot::kMenuClose() + QLatin1Char(' ') + windowTitle());
+}
+
+bool ZuzivuvWin::Event_KeyDown(const QString &key) {
+    if (missafocus == QLatin1String("ikkuna") && key == QLatin1String("\t"))
+        cmd()->setFocus(Qt::TabFocusReason);
     return false;
 }
-void ZuzivuvWin::Event_Open() {}
-void ZuzivuvWin::Event_Close() {}
+
+void ZuzivuvWin::Event_Open() {
+    // Image files may be dropped on the window (the drop itself filters them).
+    setAcceptDrops(true);
+    avaaminenmenossa = true;
+
+    // Option (Alt) or Shift held as the window opens gives the large form.
+    const Qt::KeyboardModifiers held = heldModifiers ? heldModifiers() : Qt::NoModifier;
+    if (held & (Qt::AltModifier | Qt::ShiftModifier)) {
+        MuutaSuureksi();
+        App::instance()->isoIkkunaKoko = true;
+    }
+
+    // The toolbar goes before the centring, so that the window is centred as it is shown.
+    platform::showHideToolbar(this, Toolbar11(), false);
+    centreOnMainScreen(this);
+
+    // Page 0 is shown and skandpi read-only since creation; selecting the segment reports nothing.
+    SegmentedControl1()->setSelectedSegment(0);
+
+    luepreferenssit();
+}
+
+void ZuzivuvWin::Event_Close() {
+    kirjoitapreferenssit();
+    // Closing the main window ends the program, whatever other windows are open.
+    if (endProgram)
+        endProgram(0);
+}
 
 void ZuzivuvWin::suoritaSivunVaihto(int page) {
     if (page >= 0 && page < PagePanel1()->count())

@@ -1,6 +1,112 @@
-// The preferences file QuorvelPrefFile.
+// The preferences file QuorvelPrefFile: written when the main window closes, read as the last step
+// of its opening.
 
 #include "mainwindow/form/ZuzivuvWin.h"
 
-void ZuzivuvWin::kirjoitapreferenssit() {}
-void ZuzivuvWin::luepreferenssit() {}
+#include "app/App.h"
+#include "app/Toolbar1.h"
+#include "app/omaKentta.h"
+#include "platform/PreferencesFile.h"
+#include "platform/SegmentedControl.h"
+#include "platform/ToolbarVisibility.h"
+
+#include <QGuiApplication>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStackedWidget>
+
+#include <initializer_list>
+
+namespace {
+
+// The name of the first checked button, in the order given; empty when none is.
+QString firstChecked(std::initializer_list<QRadioButton *> buttons) {
+    for (QRadioButton *button : buttons)
+        if (button->isChecked())
+            return button->objectName();
+    return QString();
+}
+
+// Whether a window whose frame begins at `topLeft` starts on one of the screens there are now.
+bool onSomeScreen(const QPoint &topLeft) {
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const QScreen *screen : screens)
+        if (screen->availableGeometry().contains(topLeft))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void ZuzivuvWin::kirjoitapreferenssit() {
+    platform::Preferences prefs;
+    prefs.unit = firstChecked({bmm(), binch(), bcm(), bpt(), bpi()});
+    prefs.colourMode = firstChecked({blineart(), bharmaa(), brgb(), bcmyk()});
+    // The position as the move event last reported it, not as the window stands now.
+    prefs.top = App::instance()->wintop;
+    prefs.left = App::instance()->winleft;
+    prefs.page = pageShown() == 0 ? 0 : 1;
+    prefs.toolbarShown = NaytaToolbar;
+    prefs.largeForm = App::instance()->isoIkkunaKoko;
+    // Written whole or not at all; a failure leaves the earlier file and is not reported.
+    platform::writePreferencesFile(platform::serializePreferences(prefs));
+}
+
+void ZuzivuvWin::luepreferenssit() {
+    const platform::PreferencesFileContents file = platform::readPreferencesFile();
+    if (file.state == platform::PreferencesFileState::Missing) {
+        mikamitta = QStringLiteral("bmm");
+        return;
+    }
+    // A file that cannot be read is passed over like one that holds nothing known.
+    const QList<platform::PreferenceLine> lines = file.state == platform::PreferencesFileState::Read
+                                                      ? platform::parsePreferences(file.bytes)
+                                                      : QList<platform::PreferenceLine>();
+
+    // Each valid line in file order, so that a key given twice ends with its last value. A unit or
+    // colour button checked here runs its own handler, as a click would.
+    for (const platform::PreferenceLine &line : lines) {
+        switch (line.key) {
+        case platform::PreferenceKey::Unit:
+        case platform::PreferenceKey::ColourMode:
+            if (auto *button = qobject_cast<QRadioButton *>(controlByName(line.code)))
+                button->setChecked(true);
+            break;
+        case platform::PreferenceKey::Top:
+        case platform::PreferenceKey::Left: {
+            // A position on a screen that is no longer there is not taken.
+            const int value = static_cast<int>(line.number);
+            QPoint to = pos();
+            (line.key == platform::PreferenceKey::Top ? to.ry() : to.rx()) = value;
+            if (onSomeScreen(to))
+                move(to);
+            break;
+        }
+        case platform::PreferenceKey::Page: {
+            const int page = static_cast<int>(line.number);
+            SegmentedControl1()->setSelectedSegment(page);
+            suoritaSivunVaihto(page);
+            // Selecting the segment from code runs no handler: the page's rule for skandpi is
+            // applied here.
+            skandpi()->setReadOnly(page != 1);
+            break;
+        }
+        case platform::PreferenceKey::Toolbar:
+            NaytaToolbar = line.flag;
+            platform::showHideToolbar(this, Toolbar11(), line.flag);
+            break;
+        case platform::PreferenceKey::LargeForm:
+            App::instance()->isoIkkunaKoko = line.flag;
+            if (line.flag)
+                MuutaSuureksi();
+            else
+                MuutaPieneksi();
+            break;
+        }
+    }
+
+    // The unit switches convert from mikamitta: when no unit switch has recorded a unit (the file
+    // named the unit already selected, or none), it takes the unit that is selected.
+    if (mikamitta.isEmpty())
+        mikamitta = firstChecked({bmm(), binch(), bcm(), bpt(), bpi()});
+}

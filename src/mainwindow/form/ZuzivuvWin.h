@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class QAction;
 class QButtonGroup;
 class QComboBox;
@@ -82,6 +84,11 @@ public:
 
     // Whether the class handles the window event of that name ("Open", "Activate", ...).
     static bool IsEventImplemented(const QString &eventName);
+
+    // Seams of the opening and the closing, which tests replace: the keyboard modifiers held as
+    // the window opens, and how the program ends once the window has closed (given the exit code).
+    static std::function<Qt::KeyboardModifiers()> heldModifiers;
+    static std::function<void(int)> endProgram;
 
     // ---- Control accessors, in creation order ----
     QGroupBox *GroupBox3() const { return GroupBox3_; }
