@@ -132,6 +132,7 @@ void TestLifecycle::opening() {
 
     QVERIFY(QTest::qWaitForWindowExposed(win));
     QCOMPARE(win->pos(), centred(win->size()));
+    win->activateWindow(); // without a window manager nothing else activates it
     QTRY_VERIFY(!win->avaaminenmenossa);
     // The move event reported where the opening put the window.
     QCOMPARE(App::instance()->wintop, win->pos().y());
@@ -145,6 +146,7 @@ void TestLifecycle::firstActivationEmptiesTheOriginalSize() {
     win->cmb()->setText(QStringLiteral("297"));
     win->cmc()->setText(QStringLiteral("420"));
     QVERIFY(win->avaaminenmenossa);
+    win->activateWindow(); // without a window manager nothing else activates it
     QTRY_VERIFY(win->isActiveWindow());
     QCOMPARE(win->cma()->text(), QString());
     QCOMPARE(win->cmb()->text(), QString());
@@ -166,6 +168,7 @@ void TestLifecycle::firstActivationEmptiesTheOriginalSize() {
 
 void TestLifecycle::closeItemNamesTheActiveWindow() {
     ZuzivuvWin *win = open();
+    win->activateWindow(); // without a window manager nothing else activates it
     QTRY_VERIFY(win->isActiveWindow());
     if (!win->FileClose())
         QSKIP("The shared menu bar has no Close item yet");
@@ -213,6 +216,7 @@ void TestLifecycle::tabKey() {
     QFETCH(int, key);
     QFETCH(bool, toCmd);
     ZuzivuvWin *win = open();
+    win->activateWindow(); // without a window manager nothing else activates it
     QVERIFY(QTest::qWaitForWindowActive(win));
     win->windowTakesFocus();
     QTRY_COMPARE(QApplication::focusWidget(), win->focusHolder());

@@ -126,6 +126,7 @@ void TestPreferencesWindow::closeWindow() {
 void TestPreferencesWindow::roundTripInExactBytes() {
     // First run: no file. The user sets everything the file keeps, then closes the window.
     ZuzivuvWin *win = open();
+    win->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(win));
     QTest::mouseClick(win->bcm(), Qt::LeftButton, Qt::NoModifier, QPoint(6, win->bcm()->height() / 2));
     QTest::mouseClick(win->brgb(), Qt::LeftButton, Qt::NoModifier, QPoint(6, win->brgb()->height() / 2));
