@@ -48,7 +48,7 @@ QString closeItemText(const QString &title) {
 }
 
 QPoint keptPosition(const QWidget *window) {
-    return window->geometry().topLeft();
+    return window->frameGeometry().topLeft();
 }
 
 void restoreKeptPosition(QWidget *window, qint64 top, qint64 left) {
@@ -57,5 +57,5 @@ void restoreKeptPosition(QWidget *window, qint64 top, qint64 left) {
     constexpr qint64 lowest = std::numeric_limits<int>::min() / 2;
     constexpr qint64 highest = std::numeric_limits<int>::max() / 2;
     const QPoint place(int(std::clamp(left, lowest, highest)), int(std::clamp(top, lowest, highest)));
-    window->setGeometry(QRect(place, window->size()));
+    window->move(place);
 }

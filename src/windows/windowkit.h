@@ -47,10 +47,11 @@ QFont designFont(int pixelSize, bool bold = false);
 // the user's language), a blank and the title.
 QString closeItemText(const QString &title);
 
-// Kept window positions are the top left of the window's content area in screen coordinates,
-// both when stored and when restored, so that a window reopened at its stored place lands
-// exactly where the last one was and does not creep by the size of its frame.
+// Kept window positions are the top left of the window's frame in screen coordinates (what the
+// platform places when a window is moved), both when stored and when restored, so that a window
+// reopened at its stored place lands exactly where the last one was and never creeps by the size
+// of its frame.
 QPoint keptPosition(const QWidget *window);
-// Moves the window's content area to (left, top) in one step when top is above 0; otherwise
-// leaves the window where the platform places it.
+// Moves the window's frame to (left, top) in one step when top is above 0; otherwise leaves the
+// window where the platform places it.
 void restoreKeptPosition(QWidget *window, qint64 top, qint64 left);
