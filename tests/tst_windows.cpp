@@ -90,6 +90,7 @@ private slots:
     void oneWindowPerKind_data();
     void oneWindowPerKind();
     void oneAboutWindow();
+    void aboutCommandShowsOneWindow();
 
     void closeItemFollowsActiveWindow();
     void closeItemClosesActiveWindowOnly();
@@ -238,10 +239,25 @@ void TestWindows::oneAboutWindow() {
     QCOMPARE(openWindowsOf<Ohjelmasta>(), QList<Ohjelmasta *>{again.data()});
 }
 
+void TestWindows::aboutCommandShowsOneWindow() {
+    App::instance()->showAboutWindow = [] { Ohjelmasta::showAbout(); };
+    App::instance()->AddMenuHandlers();
+    QVERIFY(!MenuBar1::instance()->dispatch(QStringLiteral("AppleOhjelmasta")));
+    const QList<Ohjelmasta *> first = openWindowsOf<Ohjelmasta>();
+    QCOMPARE(first.size(), 1);
+    QVERIFY(QTest::qWaitForWindowActive(first.first()));
+
+    ResWindow *ratio = showWindowsOf<ResWindow>().first();
+    QVERIFY(QTest::qWaitForWindowActive(ratio));
+    MenuBar1::instance()->dispatch(QStringLiteral("AppleOhjelmasta"));
+    QCOMPARE(openWindowsOf<Ohjelmasta>(), first);
+    QVERIFY(QTest::qWaitForWindowActive(first.first()));
+    App::instance()->showAboutWindow = nullptr;
+}
+
 void TestWindows::closeItemFollowsActiveWindow() {
     QAction *closeItem = MenuBar1::instance()->item(QStringLiteral("FileClose"));
-    if (!closeItem)
-        QSKIP("the shared menu bar has no items yet");
+    QVERIFY(closeItem);
 
     ResWindow *ratio = showWindowsOf<ResWindow>().first();
     QVERIFY(QTest::qWaitForWindowActive(ratio));
@@ -267,9 +283,6 @@ void TestWindows::closeItemFollowsActiveWindow() {
 }
 
 void TestWindows::closeItemClosesActiveWindowOnly() {
-    if (!MenuBar1::instance()->item(QStringLiteral("FileClose")))
-        QSKIP("the shared menu bar has no items yet");
-
     QPointer<Rasteriikkuna> dots = showWindowsOf<Rasteriikkuna>().first();
     QPointer<ResWindow> ratio = showWindowsOf<ResWindow>().first();
     QVERIFY(QTest::qWaitForWindowActive(ratio));

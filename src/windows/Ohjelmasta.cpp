@@ -35,6 +35,12 @@ Ohjelmasta *Ohjelmasta::instance() {
     return new Ohjelmasta;
 }
 
+Ohjelmasta *Ohjelmasta::showAbout() {
+    Ohjelmasta *about = instance();
+    bringToFront(about);
+    return about;
+}
+
 QString Ohjelmasta::kKieliVersio(const QString &language) {
     return kieliversiot::lookup(u"Ohjelmasta.kKieliVersio", u"Version", language);
 }

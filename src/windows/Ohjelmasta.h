@@ -13,6 +13,9 @@ public:
     // The open About window, or a new one, which builds and shows itself. It does not bring an
     // open window to the front: the caller shows and raises the window it gets.
     static Ohjelmasta *instance();
+    // What the About command does: the window from instance(), shown and brought to the front.
+    // Fits App::showAboutWindow.
+    static Ohjelmasta *showAbout();
 
     // The word before the version number, looked up under "Ohjelmasta.kKieliVersio".
     static QString kKieliVersio(const QString &language = QString());
