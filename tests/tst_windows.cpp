@@ -407,6 +407,11 @@ void TestWindows::halftoneWindowContent() {
     QCOMPARE(dots->centralWidget()->size(), QSize(1040, 487));
     QCOMPARE(dots->Canvas1()->geometry(), QRect(20, 20, 1000, 447));
     QCOMPARE(dots->Canvas1()->backdrop().cacheKey(), Rasteripistekuva().cacheKey());
+    // The illustration shows whole, in the middle of the canvas.
+    QVERIFY(!dots->Canvas1()->backdrop().isNull());
+    const QRect picture = dots->Canvas1()->backdropRect();
+    QVERIFY(dots->Canvas1()->rect().contains(picture));
+    QVERIFY((picture.center() - dots->Canvas1()->rect().center()).manhattanLength() <= 2);
     // Not resizable, not zoomable.
     QCOMPARE(dots->minimumSize(), dots->maximumSize());
     QVERIFY(!(dots->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -439,6 +444,11 @@ void TestWindows::aboutWindowContent() {
     }
     QCOMPARE(about->Canvas1()->geometry(), QRect(111, 30, 80, 80));
     QCOMPARE(about->Canvas1()->backdrop().cacheKey(), quorvelikoni2_64().cacheKey());
+    // The icon stands over the middle of the texts.
+    QVERIFY(!about->Canvas1()->backdrop().isNull());
+    const QRect icon = about->Canvas1()->backdropRect().translated(about->Canvas1()->pos());
+    QVERIFY(about->Canvas1()->geometry().contains(icon));
+    QVERIFY(qAbs(icon.center().x() - about->width() / 2) <= 1);
 }
 
 void TestWindows::aboutClosesOnClick_data() {

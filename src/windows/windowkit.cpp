@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QRect>
+#include <QStyle>
 
 #include <algorithm>
 #include <limits>
@@ -20,16 +21,27 @@ void BackdropCanvas::setBackdrop(const QPixmap &picture) {
     update();
 }
 
+void BackdropCanvas::setBackdropAlignment(Qt::Alignment alignment) {
+    alignment_ = alignment;
+    update();
+}
+
+QRect BackdropCanvas::backdropRect() const {
+    if (backdrop_.isNull())
+        return {};
+    const QSize natural = (QSizeF(backdrop_.size()) / backdrop_.devicePixelRatio()).toSize();
+    QSize shown = natural;
+    if (natural.width() > width() || natural.height() > height())
+        shown = natural.scaled(size(), Qt::KeepAspectRatio);
+    return QStyle::alignedRect(layoutDirection(), alignment_, shown, rect());
+}
+
 void BackdropCanvas::paintEvent(QPaintEvent *) {
     if (backdrop_.isNull())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSize natural = (QSizeF(backdrop_.size()) / backdrop_.devicePixelRatio()).toSize();
-    QSize shown = natural;
-    if (natural.width() > width() || natural.height() > height())
-        shown = natural.scaled(size(), Qt::KeepAspectRatio);
-    painter.drawPixmap(QRect(QPoint(0, 0), shown), backdrop_);
+    painter.drawPixmap(backdropRect(), backdrop_);
 }
 
 QFont designFont(int pixelSize, bool bold) {
