@@ -585,6 +585,10 @@ void TestScreening::typingAScanResolution() {
     win->lpcm()->setCurrentIndex(8);
     QCOMPARE(win->lpi()->currentText(), QStringLiteral("150"));
     QCOMPARE(field->text(), QStringLiteral("300"));
+    // No printer resolution is chosen yet: no shades.
+    QCOMPARE(win->savymaara()->toPlainText(), QStringLiteral("0"));
+    QCOMPARE(win->savymaara()->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignHCenter);
     QCOMPARE(QApplication::focusWidget(), win->focusHolder());
     QSignalSpy lost(field, &omaKentta::LostFocus);
     if (lost.isEmpty() && win->skandpiKentallaFocus)
