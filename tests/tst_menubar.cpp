@@ -136,9 +136,9 @@ void TestMenuBar::tree() {
     QAction *item = bar->item(name);
     QVERIFY(item);
     QCOMPARE(item->objectName(), name);
-    QCOMPARE(item->text(), text);
-    QCOMPARE(item->shortcut().toString(QKeySequence::PortableText), shortcut);
     QCOMPARE(item->isSeparator(), text == "-");
+    QCOMPARE(item->text(), item->isSeparator() ? QString() : text); // a text would show as a heading
+    QCOMPARE(item->shortcut().toString(QKeySequence::PortableText), shortcut);
     QVERIFY(item->isVisible());
     if (parent.isEmpty()) {
         QMenuBar *menuBar = bar->buildMenuBar(nullptr);

@@ -75,10 +75,10 @@ void TestOmaKentta::contextMenuItems() {
     QVERIFY(cma->Event_ConstructContextualMenu(&menu));
     QStringList texts;
     for (const QAction *item : menu.actions()) {
-        texts << item->text();
+        texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
         QVERIFY(item->isEnabled());
         QVERIFY(!item->isCheckable());
-        QCOMPARE(item->isSeparator(), item->text() == "-");
+        QVERIFY(!item->isSeparator() || item->text().isEmpty());
     }
     QCOMPARE(texts, QStringList({"Cu&t", "&Copy", "&Paste", "Clear", "-",
                                  QString::fromUtf8("Tout s\u00E9lectionner")}));

@@ -39,12 +39,12 @@ void MenuBar1::Untitled1() {
     const QString edit = QStringLiteral("Edit");
     add(Kind::Menu, edit, QString(), kMenuMuokkaus());
     add(Kind::Item, QStringLiteral("EditUndo"), edit, kMenuPeru(), QStringLiteral("Ctrl+Z"));
-    add(Kind::Separator, QStringLiteral("UntitledMenu1"), edit, QStringLiteral("-"));
+    add(Kind::Separator, QStringLiteral("UntitledMenu1"), edit, QString());
     add(Kind::Item, QStringLiteral("EditCut"), edit, kMenuLeikkaa(), QStringLiteral("Ctrl+X"));
     add(Kind::Item, QStringLiteral("EditCopy"), edit, kMenuKopioi(), QStringLiteral("Ctrl+C"));
     add(Kind::Item, QStringLiteral("EditPaste"), edit, kMenuSijoita(), QStringLiteral("Ctrl+V"));
     add(Kind::Item, QStringLiteral("EditClear"), edit, kMenuPyyhi());
-    add(Kind::Separator, QStringLiteral("UntitledMenu0"), edit, QStringLiteral("-"));
+    add(Kind::Separator, QStringLiteral("UntitledMenu0"), edit, QString());
     add(Kind::Item, QStringLiteral("EditSelectAll"), edit, kMenuValitseKaikki(), QStringLiteral("Ctrl+A"));
     add(Kind::Item, QStringLiteral("AppleOhjelmasta"), edit, kMenuAbout());
     add(Kind::Submenu, QStringLiteral("MenuMuokkausLahjoita"), edit, kMenuLahjoita());

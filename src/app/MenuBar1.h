@@ -26,6 +26,7 @@ public:
     static MenuBar1 *instance();
 
     // The item of that name (menus, separators and the Donate submenu included), or nullptr.
+    // Each carries its name as objectName; a separator is a separator action without text.
     QAction *item(const QString &name) const;
     // The three menus File, Edit and View (named "File", "Edit", "Sisalto") and the Donate
     // submenu ("MenuMuokkausLahjoita").

@@ -14,6 +14,8 @@ namespace kieliversiot {
 bool loadTranslations(const QLocale &locale = QLocale::system());
 
 // Looks a text up under `key` ("context.name"); gives `defaultText` when no translation has it.
+// A translation file holds each text under the context before the last point and the source
+// text after it: "kieliversiot.kMenuClose" is context "kieliversiot", source "kMenuClose".
 QString lookup(QStringView key, QStringView defaultText, const QString &language = QString());
 
 #define X(name, text) QString name(const QString &language = QString());

@@ -38,7 +38,7 @@ bool omaKentta::Event_ConstructContextualMenu(QMenu *base) {
     base->addAction(kieliversiot::kMenuKopioi());
     base->addAction(kieliversiot::kMenuSijoita());
     base->addAction(kieliversiot::kMenuPyyhi());
-    base->addSeparator()->setText(QStringLiteral("-"));
+    base->addSeparator(); // a separator line has no text: Qt would show one as a heading
     base->addAction(kieliversiot::kMenuValitseKaikki());
     return true;
 }
