@@ -257,14 +257,15 @@ void TestApp::donationPages() {
 
 void TestApp::aboutItemShowsTheAboutWindow() {
     App *app = App::instance();
-    QVERIFY(!app->_AppleOhjelmasta_Action()); // nothing to show yet, and no crash
+    const auto showTheWindow = app->showAboutWindow;
+    QVERIFY(showTheWindow);
     int shown = 0;
     app->showAboutWindow = [&shown] { ++shown; };
     QVERIFY(!app->_AppleOhjelmasta_Action());
     QCOMPARE(shown, 1);
     MenuBar1::instance()->item(QStringLiteral("AppleOhjelmasta"))->trigger();
     QCOMPARE(shown, 2);
-    app->showAboutWindow = nullptr;
+    app->showAboutWindow = showTheWindow;
 }
 
 QTEST_MAIN(TestApp)

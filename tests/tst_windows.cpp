@@ -240,7 +240,6 @@ void TestWindows::oneAboutWindow() {
 }
 
 void TestWindows::aboutCommandShowsOneWindow() {
-    App::instance()->showAboutWindow = [] { Ohjelmasta::showAbout(); };
     App::instance()->AddMenuHandlers();
     QVERIFY(!MenuBar1::instance()->dispatch(QStringLiteral("AppleOhjelmasta")));
     const QList<Ohjelmasta *> first = openWindowsOf<Ohjelmasta>();
@@ -252,7 +251,6 @@ void TestWindows::aboutCommandShowsOneWindow() {
     MenuBar1::instance()->dispatch(QStringLiteral("AppleOhjelmasta"));
     QCOMPARE(openWindowsOf<Ohjelmasta>(), first);
     QVERIFY(QTest::qWaitForWindowActive(first.first()));
-    App::instance()->showAboutWindow = nullptr;
 }
 
 void TestWindows::closeItemFollowsActiveWindow() {

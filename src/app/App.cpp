@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/MenuBar1.h"
+#include "windows/Ohjelmasta.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -17,7 +18,7 @@ App *App::instance() {
 }
 
 App::App()
-    : donationHost(QStringLiteral(VANTOLI_DONATION_HOST)),
+    : showAboutWindow([] { Ohjelmasta::showAbout(); }), donationHost(QStringLiteral(VANTOLI_DONATION_HOST)),
       donationButtonEUR(QStringLiteral(VANTOLI_DONATION_BUTTON_EUR)),
       donationButtonUSD(QStringLiteral(VANTOLI_DONATION_BUTTON_USD)) {
     setObjectName(QStringLiteral("App"));

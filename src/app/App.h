@@ -38,8 +38,8 @@ public:
     MenuBar1 *MenuBar = nullptr;
     void setMenuBar(MenuBar1 *menuBar);
 
-    // Shows the About window (the open one or a new one). The windows code sets it; until then
-    // the About item does nothing.
+    // Shows the About window (the open one or a new one), brought to the front. Tests may
+    // replace it to watch the About item.
     std::function<void()> showAboutWindow;
 
     // Donation page settings, from the build (empty by default: the Donate items are then
