@@ -249,7 +249,8 @@ void TestScanned::pickingOriginalPaper_data() {
 }
 
 // A picked paper or film size fills the original size upright from the table and everything
-// follows; the window then takes the focus.
+// follows; the window then takes the focus. A film size stays picked although the written size is
+// recognised as no paper: the fields' own handlers step aside while the list's handler works.
 void TestScanned::pickingOriginalPaper() {
     QFETCH(QString, unit);
     QFETCH(int, row);
@@ -276,8 +277,7 @@ void TestScanned::pickingOriginalPaper() {
     QTRY_COMPARE(QApplication::focusWidget(), win->focusHolder());
 }
 
-// The fields written from the table run their own handlers; they must not recognise the half-written
-// size (A3's width with A4's height is no paper) and move the list away from the picked row.
+// A second pick replaces the whole size and the list stays on it.
 void TestScanned::pickingAnotherOriginalPaperKeepsIt() {
     win->origkoko()->setCurrentIndex(4);
     win->origkoko()->setCurrentIndex(3);
