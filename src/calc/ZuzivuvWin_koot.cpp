@@ -3,8 +3,8 @@
 // back; every write runs the written field's own change handler at once, nested.
 
 #include "app/omaKentta.h"
+#include "calc/ZuzivuvWin_yksikko.h"
 #include "calc/dokumentti.h"
-#include "calc/ikkunanyksikko.h"
 #include "calc/numtext.h"
 #include "calc/paperikoot.h"
 #include "calc/pikselit.h"
@@ -163,6 +163,7 @@ void ZuzivuvWin::OtsikkoKoonLaatumuunnos(const QString &unit) {
         OtsikkoSize(i)->setText(heading);
 }
 
+// The four switches do the same on either page, so the page they are told of is not needed.
 void ZuzivuvWin::cmksi(bool) {
     switchUnit(*this, calc::Unit::Cm);
 }

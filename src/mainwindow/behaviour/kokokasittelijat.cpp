@@ -5,7 +5,7 @@
 // nested change never recomputes what its caller is computing.
 
 #include "app/omaKentta.h"
-#include "calc/ikkunanyksikko.h"
+#include "calc/ZuzivuvWin_yksikko.h"
 #include "calc/numtext.h"
 #include "calc/paperikoot.h"
 #include "calc/suurennus.h"
