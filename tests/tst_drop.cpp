@@ -144,7 +144,7 @@ private slots:
     void unreadableFile();
     void otherDrags_data();
     void otherDrags();
-    void dropOverFields();
+    void dropOverControls();
 
     // These check what follows the drop through other parts of the window: the print sizes and
     // the document size (the print-size methods and the pixel fields' handlers), and the page
@@ -392,24 +392,38 @@ void TestDrop::otherDrags() {
     QCOMPARE(changes(before, snapshot(win)), QStringList());
 }
 
-// A drop lands wherever the person lets go, over a field or a label too, and still reaches the
-// window.
-void TestDrop::dropOverFields() {
+// A drop lands wherever the person lets go, over a field, a list or a label too, and still
+// reaches the window. Drags from other programs offer the file's path as text as well.
+void TestDrop::dropOverControls() {
     const QString path = file("photo.png", png3000x2000());
+    win->MuutaSuureksi();
+    QStringList tested;
     for (const int page : {0, 1}) {
-        showPage(page);
-        win->pikselia(1)->clear();
-        QLineEdit *over = page == 0 ? win->cma() : win->pikselia(1);
-        const QPoint at = over->mapTo(win, over->rect().center());
-        QCOMPARE(win->childAt(at), over);
-        const QString before = over->text();
-        const std::unique_ptr<QMimeData> data(filesData({path}));
-        QVERIFY(dragAndDrop(win->windowHandle(), data.get(), at));
-        QCOMPARE(win->pikselia(1)->text(), QStringLiteral("3000"));
-        QCOMPARE(win->pageShown(), 1);
-        if (over != win->pikselia(1))
-            QCOMPARE(over->text(), before);
+        for (const ZuzivuvWin::RegisteredControl &c : win->controls()) {
+            showPage(page);
+            QWidget *over = c.widget;
+            if (!over->isVisible())
+                continue;
+            const QPoint at = over->mapTo(win, over->rect().center());
+            QWidget *hit = win->childAt(at);
+            if (hit != over && !over->isAncestorOf(hit))
+                continue; // covered by another control
+            win->pikselia(1)->setText("640");
+            const State before = snapshot(win);
+            auto data = std::make_unique<QMimeData>();
+            data->setUrls({QUrl::fromLocalFile(path)});
+            data->setText(path);
+            QVERIFY2(dragAndDrop(win->windowHandle(), data.get(), at), qPrintable(c.name));
+            tested << c.name;
+            QVERIFY2(win->pikselia(1)->text() == QStringLiteral("3000"), qPrintable(c.name));
+            for (const QString &key : changes(before, snapshot(win)))
+                QVERIFY2(megapixelGroup.contains(key) || imageSize.contains(key) || followers.contains(key),
+                         qPrintable(key + " changed by a drop over " + c.name));
+        }
     }
+    for (const char *name :
+         {"cma", "cmd", "Suursuhde", "pikselia", "cme", "cmf", "skandpi", "lpi", "savymaara"})
+        QVERIFY2(tested.contains(QLatin1String(name)), name);
 }
 
 // Needs the print-size methods and the pixel fields' handlers: the drop ends with the print size
