@@ -123,6 +123,7 @@ void TestDigital::arrowOpensAndClosesGroup() {
     QGroupBox *group = win->GroupBoxMegapikselit();
     QVERIFY(group->isHidden());
     QCOMPARE(win->Canvas1()->MikaSuunta(), 1);
+    win->missafocus = QStringLiteral("pikselia");
 
     clickArrow();
     QVERIFY(group->isVisible());
@@ -134,8 +135,8 @@ void TestDigital::arrowOpensAndClosesGroup() {
     QVERIFY(group->isHidden());
     QCOMPARE(win->Canvas1()->MikaSuunta(), 1);
 
-    // The arrow does not take the focus token.
-    QCOMPARE(win->missafocus, QString());
+    // The arrow leaves the focus token alone.
+    QCOMPARE(win->missafocus, QStringLiteral("pikselia"));
 }
 
 void TestDigital::megapixelsGivePixelSides_data() {
