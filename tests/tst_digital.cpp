@@ -114,8 +114,10 @@ void TestDigital::openGroup() {
     QVERIFY(!win->GroupBoxMegapikselit()->isHidden());
 }
 
+// Types over the field's whole text.
 void TestDigital::type(QLineEdit *field, const QString &text) {
     field->setFocus();
+    field->selectAll();
     QTest::keyClicks(field, text);
 }
 
@@ -278,12 +280,12 @@ void TestDigital::impossibleSidesWriteNothing() {
     QFETCH(QString, first);
     QFETCH(QString, second);
     openGroup();
+    // With no resolution a recomputed print size would be emptied.
+    win->skandpi()->setText(QString());
     win->pikselia(1)->setText("640");
     win->pikselib(1)->setText("480");
     win->cme()->setText("54.19");
     win->cmf()->setText("40.64");
-    // With no resolution a recomputed print size would be emptied.
-    win->skandpi()->setText(QString());
     // Set from code: the sign and exponent are no concern of these checks.
     win->TextFieldMegapikselit()->setText(count);
     win->TextFieldKuvasuhde1()->setText(first);
@@ -359,7 +361,6 @@ void TestDigital::presetRecomputesWithCount() {
     QCOMPARE(widths.at(0).at(0).toString(), QStringLiteral("8000"));
 
     // A typed term after a preset recomputes too.
-    win->TextFieldKuvasuhde2()->clear();
     type(win->TextFieldKuvasuhde2(), "12");
     QCOMPARE(win->pikselia(1)->text(), QStringLiteral("4000"));
     QCOMPARE(win->pikselib(1)->text(), QStringLiteral("3000"));
