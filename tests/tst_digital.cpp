@@ -194,14 +194,16 @@ void TestDigital::megapixelsGivePixelSides() {
     QFETCH(QString, first);
     QFETCH(QString, second);
     openGroup();
+    const QString scannedWidth = win->pikselia(0)->text();
+    const QString scannedHeight = win->pikselib(0)->text();
     type(win->TextFieldMegapikselit(), count);
     type(win->TextFieldKuvasuhde1(), first);
     type(win->TextFieldKuvasuhde2(), second);
     QTEST(win->pikselia(1)->text(), "width");
     QTEST(win->pikselib(1)->text(), "height");
     // The scanned page's pixel fields are not the group's business.
-    QCOMPARE(win->pikselia(0)->text(), QString());
-    QCOMPARE(win->pikselib(0)->text(), QString());
+    QCOMPARE(win->pikselia(0)->text(), scannedWidth);
+    QCOMPARE(win->pikselib(0)->text(), scannedHeight);
 
     // Typing in another order ends the same.
     win->pikselia(1)->clear();
