@@ -1,11 +1,10 @@
 #include <QApplication>
 
-#include "app/App.h"
-#include "mainwindow/form/ZuzivuvWin.h"
+#include "app/startup.h"
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
-    App::instance();
-    ZuzivuvWin::instance();
+    startup::EarlyStartup();
+    startup::LateStartup();
     return QApplication::exec();
 }

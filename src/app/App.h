@@ -3,6 +3,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
+#include <functional>
+
+class MenuBar1;
 
 class App : public QObject {
     Q_OBJECT
@@ -30,6 +34,34 @@ public:
     static QString ShortVersion() { return QStringLiteral("3.7"); }
     static QString LongVersion() { return QStringLiteral("Vantoli 3.7, prepress calculator"); }
 
+    // The application's menu bar, the shared one; set at start-up.
+    MenuBar1 *MenuBar = nullptr;
+    void setMenuBar(MenuBar1 *menuBar);
+
+    // Shows the About window (the open one or a new one), brought to the front. Tests may
+    // replace it to watch the About item.
+    std::function<void()> showAboutWindow;
+
+    // Donation page settings, from the build (empty by default: the Donate items are then
+    // disabled). The button identifiers are 13 characters long.
+    QString donationHost;
+    QString donationButtonEUR;
+    QString donationButtonUSD;
+    // https://<host>/cgi-bin/webscr?cmd=_s-xclick&hosted_button_id=<button>, or an empty URL
+    // when the host or the button is empty.
+    static QUrl donationUrl(const QString &host, const QString &button);
+
+    // Registers the three menu handlers below on this object by item name and enables the
+    // Donate items whose settings are complete.
+    void AddMenuHandlers();
+
+    // Menu handlers: About returns false; the donation items open their page and return true
+    // (false, opening nothing, while their settings are empty).
+    bool _AppleOhjelmasta_Action();
+    bool _kMenuLahjoitaEUR_Action();
+    bool _kMenuLahjoitaUSD_Action();
+
 private:
-    App() = default;
+    App();
+    bool openDonation(const QString &button);
 };

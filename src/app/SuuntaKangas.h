@@ -18,8 +18,13 @@ public:
     int MikaSuunta() const;
     // Toggles the direction (no repaint of its own).
     void VaihdaSuuntaa();
-    // Draws the arrow for `suunta` (1 right, 2 down) into g and takes that direction.
+    // Draws the arrow for `suunta` (1 right, 2 down) into g and takes that direction; any
+    // other value draws nothing and changes nothing.
     void Suuntaa(QPainter &g, int suunta);
+    // Draw the right- and the down-pointing triangle into g over the control's whole size;
+    // they leave the direction alone.
+    void PiirraNuoliOikealle(QPainter &g) const;
+    void PiirraNuoliAlas(QPainter &g) const;
 
 signals:
     // The window answers these; Paint carries the painter of the current paint event.

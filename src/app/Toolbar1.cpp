@@ -1,14 +1,55 @@
 #include "app/Toolbar1.h"
 
 #include "app/kieliversiot.h"
+#include "app/pictures.h"
 
 #include <QAction>
+#include <QIcon>
 
 Toolbar1::Toolbar1(QWidget *parent) : QToolBar(parent) {
     setObjectName(QStringLiteral("Toolbar1"));
-    ToolItem1 = addAction(kieliversiot::kPainikePikselikerroin());
-    ToolItem1->setObjectName(QStringLiteral("ToolItem1"));
-    ToolItem2 = addAction(kieliversiot::kPainikeRasteripiste());
-    ToolItem2->setObjectName(QStringLiteral("ToolItem2"));
+    setMovable(false);
+    setFloatable(false);
+    setContextMenuPolicy(Qt::PreventContextMenu); // nor the main window's toolbar menu
+    toggleViewAction()->setVisible(false);
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setIconSize(QSize(32, 32));
+
+    ToolItem4 = addSpacing(QStringLiteral("ToolItem4"), FlexibleSpace);
+    ToolItem1 =
+        addButton(QStringLiteral("ToolItem1"), kieliversiot::kPainikePikselikerroin(), pikselikerroin());
+    ToolItem5 = addSpacing(QStringLiteral("ToolItem5"), FixedSpace);
+    ToolItem2 = addButton(QStringLiteral("ToolItem2"), kieliversiot::kPainikeRasteripiste(), rasteripiste());
+    ToolItem3 = addSpacing(QStringLiteral("ToolItem3"), FlexibleSpace);
+
     connect(this, &QToolBar::actionTriggered, this, &Toolbar1::Action);
+}
+
+int Toolbar1::style(const QAction *item) {
+    return item ? item->property("Style").toInt() : -1;
+}
+
+QAction *Toolbar1::addSpacing(const QString &name, Style style) {
+    auto *spacer = new QWidget(this);
+    spacer->setObjectName(name);
+    if (style == FlexibleSpace)
+        spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    else
+        spacer->setFixedWidth(16);
+    QAction *item = addWidget(spacer);
+    item->setObjectName(name);
+    item->setText(QStringLiteral("Untitled"));
+    item->setProperty("Style", int(style));
+    item->setEnabled(true);
+    return item;
+}
+
+QAction *Toolbar1::addButton(const QString &name, const QString &caption, const QPixmap &icon) {
+    QAction *item = addAction(caption);
+    item->setObjectName(name);
+    item->setProperty("Style", int(PushButton));
+    item->setEnabled(true);
+    if (!icon.isNull())
+        item->setIcon(QIcon(icon));
+    return item;
 }

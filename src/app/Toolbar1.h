@@ -1,5 +1,6 @@
 #pragma once
-// The main window's toolbar: "Ratio" and "Halftone dot" between spacing items.
+// The main window's toolbar: "Ratio" and "Halftone dot" between spacing items. It is fixed in
+// place (not movable, not floatable) and has no context menu.
 
 #include <QToolBar>
 
@@ -17,7 +18,17 @@ public:
     QAction *ToolItem2 = nullptr;
     QAction *ToolItem3 = nullptr;
 
+    // Item styles: a push button, and the two kinds of spacing item (the outer ones stretch,
+    // the middle one is a fixed gap).
+    enum Style { PushButton = 0, FixedSpace = 5, FlexibleSpace = 6 };
+    // The style of one of the items, kept in its "Style" property.
+    static int style(const QAction *item);
+
 signals:
     // A button was clicked; the window tells the buttons apart by their caption (text()).
     void Action(QAction *item);
+
+private:
+    QAction *addSpacing(const QString &name, Style style);
+    QAction *addButton(const QString &name, const QString &caption, const QPixmap &icon);
 };

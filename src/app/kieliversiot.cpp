@@ -1,8 +1,22 @@
 #include "app/kieliversiot.h"
 
+#include "app/resources.h"
+
 #include <QCoreApplication>
+#include <QTranslator>
 
 namespace kieliversiot {
+
+bool loadTranslations(const QLocale &locale) {
+    ensureResources();
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(locale, QStringLiteral("vantoli"), QStringLiteral("_"),
+                         QStringLiteral(":/translations")) &&
+        QCoreApplication::installTranslator(translator))
+        return true;
+    delete translator;
+    return false;
+}
 
 QString lookup(QStringView key, QStringView defaultText, const QString &language) {
     Q_UNUSED(language); // the installed translators follow the system language
@@ -15,9 +29,9 @@ QString lookup(QStringView key, QStringView defaultText, const QString &language
     return translated;
 }
 
-#define X(name, text)                                                                              \
-    QString name(const QString &language) {                                                       \
-        return lookup(u"kieliversiot." #name, text, language);                                    \
+#define X(name, text)                                                                                        \
+    QString name(const QString &language) {                                                                  \
+        return lookup(u"kieliversiot." #name, text, language);                                               \
     }
 #include "app/kieliversiot_table.h"
 #undef X

@@ -3,8 +3,25 @@
 // a load that fails gives a null pixmap and is tried again at the next call.
 
 #include <QPixmap>
+#include <QString>
 
-QPixmap quorvelikoni2_64();
-QPixmap pikselikerroin();
-QPixmap rasteripiste();
-QPixmap Rasteripistekuva();
+QPixmap quorvelikoni2_64(); // the program icon, 64 x 64
+QPixmap pikselikerroin();   // icon of the "Ratio" toolbar button
+QPixmap rasteripiste();     // icon of the "Halftone dot" toolbar button
+QPixmap Rasteripistekuva(); // the halftone-dot illustration
+
+// Renders the SVG picture at `path` at its own size, sharp on high-density screens; a null
+// pixmap when it cannot be read.
+QPixmap loadPicture(const QString &path);
+
+// One named picture: loaded from `path` at the first call of get(), then kept; a failed load
+// leaves it empty, so the next call tries again.
+class NamedPicture {
+public:
+    explicit NamedPicture(QString path) : path_(std::move(path)) {}
+    QPixmap get();
+
+private:
+    QString path_;
+    QPixmap cached_;
+};

@@ -3,29 +3,94 @@
 #include "mainwindow/form/ZuzivuvWin.h"
 
 #include "app/SuuntaKangas.h"
+#include "app/omaKentta.h"
+#include "calc/numtext.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 
 void ZuzivuvWin::StaticText19_Open(QLabel *) {}
 void ZuzivuvWin::StaticText20_Open(QLabel *) {}
-void ZuzivuvWin::cme_GotFocus(omaKentta *) {}
-void ZuzivuvWin::cme_TextChange(omaKentta *) {}
+
+// The print-size fields turn a typed size into pixels. They follow the focus: a size that the
+// program writes while another field holds the focus token does not flow back into the pixels.
+void ZuzivuvWin::cme_GotFocus(omaKentta *) {
+    missafocus = QStringLiteral("cme");
+}
+
+void ZuzivuvWin::cme_TextChange(omaKentta *control) {
+    if (missafocus == QLatin1String("cme") && pageShown() == 1)
+        pikselitDigi(control, pikselia(1));
+}
+
 void ZuzivuvWin::cme_SelChange(omaKentta *) {}
 void ZuzivuvWin::cme_LostFocus(omaKentta *) {}
 void ZuzivuvWin::cme_Open(omaKentta *) {}
-void ZuzivuvWin::cmf_GotFocus(omaKentta *) {}
+
+void ZuzivuvWin::cmf_GotFocus(omaKentta *) {
+    missafocus = QStringLiteral("cmf");
+}
+
 void ZuzivuvWin::cmf_LostFocus(omaKentta *) {}
 void ZuzivuvWin::cmf_SelChange(omaKentta *) {}
-void ZuzivuvWin::cmf_TextChange(omaKentta *) {}
+
+void ZuzivuvWin::cmf_TextChange(omaKentta *control) {
+    if (missafocus == QLatin1String("cmf") && pageShown() == 1)
+        pikselitDigi(control, pikselib(1));
+}
+
 void ZuzivuvWin::cmf_Open(omaKentta *) {}
 void ZuzivuvWin::StaticText21_Open(QLabel *) {}
-void ZuzivuvWin::TextFieldKuvasuhde2_TextChanged(QLineEdit *) {}
-void ZuzivuvWin::TextFieldKuvasuhde1_TextChanged(QLineEdit *) {}
-void ZuzivuvWin::TextFieldMegapikselit_TextChanged(QLineEdit *) {}
-void ZuzivuvWin::PopupMenu1_SelectionChanged(QComboBox *, int) {}
+
+namespace {
+// The megapixel group recomputes once the two aspect terms and the count are all given; a text
+// that is no number counts as 0.
+void recomputeMegapixels(ZuzivuvWin *win) {
+    if (win->TextFieldKuvasuhde1()->text().isEmpty() || win->TextFieldKuvasuhde2()->text().isEmpty() ||
+        win->TextFieldMegapikselit()->text().isEmpty())
+        return;
+    win->SivujenKoot(calc::val(win->TextFieldMegapikselit()->text()),
+                     calc::val(win->TextFieldKuvasuhde1()->text()),
+                     calc::val(win->TextFieldKuvasuhde2()->text()));
+}
+} // namespace
+
+void ZuzivuvWin::TextFieldKuvasuhde2_TextChanged(QLineEdit *) {
+    recomputeMegapixels(this);
+}
+
+void ZuzivuvWin::TextFieldKuvasuhde1_TextChanged(QLineEdit *) {
+    recomputeMegapixels(this);
+}
+
+void ZuzivuvWin::TextFieldMegapikselit_TextChanged(QLineEdit *) {
+    recomputeMegapixels(this);
+}
+
+// A preset "w:h" fills the two aspect terms, width term first.
+void ZuzivuvWin::PopupMenu1_SelectionChanged(QComboBox *control, int row) {
+    if (row < 0 || row >= control->count())
+        return;
+    const QStringList terms = control->itemText(row).split(QLatin1Char(':'));
+    if (terms.size() != 2)
+        return;
+    TextFieldKuvasuhde1()->setText(terms[0]);
+    TextFieldKuvasuhde2()->setText(terms[1]);
+}
+
 void ZuzivuvWin::Canvas1_Paint(SuuntaKangas *control, QPainter &g) {
     control->Suuntaa(g, control->MikaSuunta());
 }
-void ZuzivuvWin::Canvas1_MouseUp(SuuntaKangas *, int, int) {}
+
+// A click on the arrow turns it and shows the megapixel group exactly while it points down.
+void ZuzivuvWin::Canvas1_MouseUp(SuuntaKangas *control, int, int) {
+    control->VaihdaSuuntaa();
+    control->repaint();
+    NaytaMegapikselit(control->MikaSuunta() == 2);
+}
+
 void ZuzivuvWin::Canvas1_Open(SuuntaKangas *) {}
+
 bool ZuzivuvWin::Canvas1_MouseDown(SuuntaKangas *, int, int) {
     return true;
 }

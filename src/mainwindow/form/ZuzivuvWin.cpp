@@ -93,7 +93,8 @@ void ZuzivuvWin::releaseKukatekee() {
 }
 
 void ZuzivuvWin::windowTakesFocus() {
-    focusHolder_->setFocus(Qt::OtherFocusReason);
+    if (!fieldKeepsFocus)
+        focusHolder_->setFocus(Qt::OtherFocusReason);
     missafocus = QStringLiteral("ikkuna");
 }
 

@@ -58,6 +58,8 @@ public:
     // The window itself takes the keyboard focus (an invisible focus holder gets it) and
     // missafocus becomes "ikkuna".
     void windowTakesFocus();
+    // While set, windowTakesFocus() leaves the focus where it is: a field taking the focus keeps it.
+    bool fieldKeepsFocus = false;
     // The widget that holds the focus when the window itself has it.
     QWidget *focusHolder() const { return focusHolder_; }
     // The page of PagePanel1 shown: 0 "Scanned Originals", 1 "Digital Originals".

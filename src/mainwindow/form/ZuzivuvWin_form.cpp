@@ -502,6 +502,8 @@ void ZuzivuvWin::CreateControls() {
             setFieldColours(field);
             field->setAlignment(horizontalAlignment(r.alignment) | Qt::AlignVCenter);
             field->setReadOnly(r.flags & ReadOnly);
+            // A file dropped on a field is the window's image drop, not text for the field.
+            field->setAcceptDrops(false);
             if (r.mask) {
                 // The mask limits what a person types; text set by code stays as written.
                 const int places = int(qstrlen(r.mask));

@@ -1,0 +1,99 @@
+#include "windows/Rasteriikkuna.h"
+
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "app/kieliversiot.h"
+#include "app/pictures.h"
+#include "windows/windowkit.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLayout>
+#include <QMenuBar>
+
+namespace {
+constexpr QSize kDesignedSize(1040, 487);
+}
+
+Rasteriikkuna::Rasteriikkuna(QWidget *parent) : QMainWindow(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+    Event_Open();
+    show();
+}
+
+void Rasteriikkuna::Layout() {
+    setWindowTitle(kieliversiot::kIkkunaRasteriIkkuna());
+    setMenuBar(MenuBar1::instance()->buildMenuBar(this));
+
+    // Close and minimise buttons; the window cannot be resized or zoomed.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    // The picture stands on white whatever the colour scheme.
+    auto *surface = new DesignSurface(kDesignedSize, this);
+    surface->setObjectName(QStringLiteral("RasteriikkunaContent"));
+    surface->setFixedSize(kDesignedSize);
+    QPalette palette = surface->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Window, Qt::white);
+    surface->setPalette(palette);
+    surface->setAutoFillBackground(true);
+    setCentralWidget(surface);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    resize(sizeHint());
+}
+
+void Rasteriikkuna::CreateControls() {
+    _CreateControls0();
+}
+
+void Rasteriikkuna::_CreateControls0() {
+    canvas1_ = new BackdropCanvas(centralWidget());
+    canvas1_->setObjectName(QStringLiteral("Canvas1"));
+    canvas1_->setBackdrop(Rasteripistekuva());
+    // An illustration smaller than the canvas stands in its middle rather than in a corner.
+    canvas1_->setBackdropAlignment(Qt::AlignCenter);
+    canvas1_->setGeometry(20, 20, 1000, 447);
+}
+
+void Rasteriikkuna::AddMenuHandlers() {
+    MenuBar1::instance()->addMenuHandler(this, QStringLiteral("FileClose"),
+                                         [this] { return _FileClose_Action(); });
+}
+
+bool Rasteriikkuna::_FileClose_Action() {
+    close();
+    return false;
+}
+
+void Rasteriikkuna::Event_Open() {
+    App *app = App::instance();
+    const qint64 top = app->rastiktop;
+    const qint64 left = app->rastikleft;
+    restoreKeptPosition(this, top, left);
+}
+
+void Rasteriikkuna::Event_Moved() {
+    const QPoint place = keptPosition(this);
+    App::instance()->rastiktop = place.y();
+    App::instance()->rastikleft = place.x();
+}
+
+void Rasteriikkuna::Event_Activate() {
+    if (QAction *close = FileClose())
+        close->setText(closeItemText(windowTitle()));
+}
+
+bool Rasteriikkuna::event(QEvent *event) {
+    if (event->type() == QEvent::WindowActivate)
+        Event_Activate();
+    return QMainWindow::event(event);
+}
+
+void Rasteriikkuna::moveEvent(QMoveEvent *event) {
+    QMainWindow::moveEvent(event);
+    Event_Moved();
+}

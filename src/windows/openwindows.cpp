@@ -1,0 +1,11 @@
+#include "windows/openwindows.h"
+
+void bringToFront(QWidget *window) {
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

@@ -1,0 +1,272 @@
+#include <QtTest>
+
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "app/MenuBar1.h"
+#include "app/mitat.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QMainWindow>
+#include <QScreen>
+
+// Catches what the program would open in the browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+class TestApp : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void oneApplicationObject();
+    void fieldsStartAtZero();
+    void version();
+
+    void fileTypes();
+    void fileTypesBuiltOnce();
+    void kuvatAcceptsItsExtensions_data();
+    void kuvatAcceptsItsExtensions();
+
+    void centring_data();
+    void centring();
+    void centringUsesTheDesignedContentSize();
+
+    void donationItemsDisabledWhileUnset();
+    void donationPages_data();
+    void donationPages();
+    void aboutItemShowsTheAboutWindow();
+
+private:
+    UrlCatcher catcher;
+};
+
+void TestApp::initTestCase() {
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+    FileTypes::_Initialize();
+    App::instance()->setMenuBar(MenuBar1::instance());
+    App::instance()->AddMenuHandlers();
+}
+
+void TestApp::cleanupTestCase() {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+void TestApp::init() {
+    catcher.opened.clear();
+}
+
+void TestApp::oneApplicationObject() {
+    QVERIFY(App::instance());
+    QCOMPARE(App::instance(), App::instance());
+    QCOMPARE(App::instance()->MenuBar, MenuBar1::instance());
+}
+
+void TestApp::fieldsStartAtZero() {
+    const App *app = App::instance();
+    QCOMPARE(app->wintop, 0);
+    QCOMPARE(app->winleft, 0);
+    QCOMPARE(app->resWintop, 0);
+    QCOMPARE(app->resWinleft, 0);
+    QCOMPARE(app->rastiktop, 0);
+    QCOMPARE(app->rastikleft, 0);
+    QCOMPARE(app->isoIkkunaKoko, false);
+}
+
+void TestApp::version() {
+    QCOMPARE(App::ShortVersion(), "3.7");
+    QCOMPARE(App::MajorVersion, 3);
+    QCOMPARE(App::MinorVersion, 7);
+    QCOMPARE(App::BugVersion, 0);
+    QCOMPARE(App::StageCode, 3);
+    QCOMPARE(App::NonReleaseVersion, 23);
+}
+
+void TestApp::fileTypes() {
+    const FileType *text = FileTypes::Text();
+    const FileType *kuvat = FileTypes::Kuvat();
+    QVERIFY(text && kuvat);
+    QCOMPARE(text->Name, "text");
+    QVERIFY(text->Extensions.isEmpty());
+    QCOMPARE(text->MacType, "TEXT");
+    QCOMPARE(text->MacCreator.size(), 4);
+    QVERIFY(text->Imported);
+    QCOMPARE(kuvat->Name, "kuvat");
+    QCOMPARE(kuvat->Extensions, QStringList({".jpg", ".tif", ".tiff", ".png", ".gif", ".psd"}));
+    QVERIFY(kuvat->MacType.isEmpty() && kuvat->MacCreator.isEmpty() && kuvat->MimeType.isEmpty());
+    QVERIFY(kuvat->Imported);
+    QCOMPARE(FileTypes::pAllFileTypes(), QList<const FileType *>({text, kuvat}));
+    QCOMPARE(FileTypes::byName(QStringLiteral("kuvat")), kuvat);
+    QCOMPARE(FileTypes::byName(QStringLiteral("text")), text);
+    QCOMPARE(FileTypes::byName(QStringLiteral("Kuvat")), nullptr);
+}
+
+void TestApp::fileTypesBuiltOnce() {
+    const FileType *kuvat = FileTypes::Kuvat();
+    FileTypes::_Initialize();
+    QCOMPARE(FileTypes::Kuvat(), kuvat);
+    QCOMPARE(FileTypes::pAllFileTypes().size(), 2);
+}
+
+void TestApp::kuvatAcceptsItsExtensions_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("jpg") << "/tmp/scan.jpg" << true;
+    QTest::newRow("upper case") << "SCAN.JPG" << true;
+    QTest::newRow("mixed case tiff") << "a.TiFf" << true;
+    QTest::newRow("tif") << "a.tif" << true;
+    QTest::newRow("png") << "a.png" << true;
+    QTest::newRow("gif") << "a.gif" << true;
+    QTest::newRow("psd") << "layers.psd" << true;
+    QTest::newRow("jpeg is not listed") << "a.jpeg" << false;
+    QTest::newRow("text") << "notes.txt" << false;
+    QTest::newRow("extension without point") << "ajpg" << false;
+    QTest::newRow("extension in the middle") << "a.jpg.txt" << false;
+    QTest::newRow("no name") << "" << false;
+}
+
+void TestApp::kuvatAcceptsItsExtensions() {
+    QFETCH(QString, fileName);
+    QFETCH(bool, accepted);
+    QCOMPARE(FileTypes::isKuvat(fileName), accepted);
+}
+
+void TestApp::centring_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("main window on 1440 x 900") << QSize(1440, 900) << QSize(596, 432) << QPoint(422, 156);
+    QTest::newRow("free width 845 truncates") << QSize(1441, 900) << QSize(596, 432) << QPoint(422, 156);
+    QTest::newRow("free height 469") << QSize(1440, 901) << QSize(596, 432) << QPoint(422, 156);
+    QTest::newRow("free width -5") << QSize(591, 900) << QSize(596, 432) << QPoint(-2, 156);
+    QTest::newRow("free height -7") << QSize(1440, 425) << QSize(596, 432) << QPoint(422, -2);
+    QTest::newRow("exact fit") << QSize(596, 432) << QSize(596, 432) << QPoint(0, 0);
+    QTest::newRow("large form") << QSize(1280, 800) << QSize(596, 597) << QPoint(342, 67);
+}
+
+void TestApp::centring() {
+    QFETCH(QSize, screen);
+    QFETCH(QSize, window);
+    QFETCH(QPoint, place);
+    QCOMPARE(mitat::keskitysPaikka(screen, window), place);
+}
+
+void TestApp::centringUsesTheDesignedContentSize() {
+    QMainWindow window;
+    auto *content = new QWidget;
+    content->setFixedSize(596, 432);
+    window.setCentralWidget(content);
+    MenuBar1::instance()->buildMenuBar(&window);
+    mitat::keskitaIkkuna(&window);
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    QCOMPARE(window.pos(), mitat::keskitysPaikka(screen, QSize(596, 432)));
+
+    QWidget plain;
+    plain.resize(200, 100);
+    mitat::keskitaIkkuna(&plain);
+    QCOMPARE(plain.pos(), mitat::keskitysPaikka(screen, QSize(200, 100)));
+    mitat::keskitaIkkuna(nullptr);
+}
+
+void TestApp::donationItemsDisabledWhileUnset() {
+    // This build has no donation settings (the default).
+    const App *app = App::instance();
+    if (!app->donationHost.isEmpty())
+        QSKIP("built with donation settings");
+    const MenuBar1 *bar = MenuBar1::instance();
+    QVERIFY(!bar->item(QStringLiteral("kMenuLahjoitaEUR"))->isEnabled());
+    QVERIFY(!bar->item(QStringLiteral("kMenuLahjoitaUSD"))->isEnabled());
+    QVERIFY(!bar->item(QStringLiteral("MenuMuokkausLahjoita"))->isEnabled());
+    QVERIFY(!App::instance()->_kMenuLahjoitaEUR_Action());
+    QVERIFY(!MenuBar1::instance()->dispatch(QStringLiteral("kMenuLahjoitaUSD")));
+    QVERIFY(catcher.opened.isEmpty());
+}
+
+void TestApp::donationPages_data() {
+    QTest::addColumn<QString>("itemName");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("eur");
+    QTest::addColumn<QString>("usd");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("EUR")
+        << "kMenuLahjoitaEUR"
+        << "pay.example.org"
+        << "EURBUTTON0001"
+        << "USDBUTTON0002"
+        << "https://pay.example.org/cgi-bin/webscr?cmd=_s-xclick&hosted_button_id=EURBUTTON0001";
+    QTest::newRow("USD")
+        << "kMenuLahjoitaUSD"
+        << "pay.example.org"
+        << "EURBUTTON0001"
+        << "USDBUTTON0002"
+        << "https://pay.example.org/cgi-bin/webscr?cmd=_s-xclick&hosted_button_id=USDBUTTON0002";
+    QTest::newRow("USD unset") << "kMenuLahjoitaUSD"
+                               << "pay.example.org"
+                               << "EURBUTTON0001"
+                               << ""
+                               << "";
+    QTest::newRow("no host") << "kMenuLahjoitaEUR"
+                             << ""
+                             << "EURBUTTON0001"
+                             << "USDBUTTON0002"
+                             << "";
+}
+
+void TestApp::donationPages() {
+    QFETCH(QString, itemName);
+    QFETCH(QString, host);
+    QFETCH(QString, eur);
+    QFETCH(QString, usd);
+    QFETCH(QString, expected);
+    App *app = App::instance();
+    const QString oldHost = app->donationHost, oldEur = app->donationButtonEUR,
+                  oldUsd = app->donationButtonUSD;
+    app->donationHost = host;
+    app->donationButtonEUR = eur;
+    app->donationButtonUSD = usd;
+    app->AddMenuHandlers();
+
+    QAction *item = MenuBar1::instance()->item(itemName);
+    QCOMPARE(item->isEnabled(), !expected.isEmpty());
+    QCOMPARE(MenuBar1::instance()->item(QStringLiteral("MenuMuokkausLahjoita"))->isEnabled(),
+             !host.isEmpty());
+    item->trigger(); // a disabled item does nothing
+    QCOMPARE(MenuBar1::instance()->dispatch(itemName), !expected.isEmpty());
+    if (expected.isEmpty()) {
+        QVERIFY(catcher.opened.isEmpty());
+    } else {
+        QCOMPARE(catcher.opened.size(), 2);
+        QCOMPARE(catcher.opened.at(0).toString(), expected);
+        QCOMPARE(catcher.opened.at(1).toString(), expected);
+    }
+
+    app->donationHost = oldHost;
+    app->donationButtonEUR = oldEur;
+    app->donationButtonUSD = oldUsd;
+    app->AddMenuHandlers();
+}
+
+void TestApp::aboutItemShowsTheAboutWindow() {
+    App *app = App::instance();
+    const auto showTheWindow = app->showAboutWindow;
+    QVERIFY(showTheWindow);
+    int shown = 0;
+    app->showAboutWindow = [&shown] { ++shown; };
+    QVERIFY(!app->_AppleOhjelmasta_Action());
+    QCOMPARE(shown, 1);
+    MenuBar1::instance()->item(QStringLiteral("AppleOhjelmasta"))->trigger();
+    QCOMPARE(shown, 2);
+    app->showAboutWindow = showTheWindow;
+}
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"

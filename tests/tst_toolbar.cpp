@@ -1,0 +1,151 @@
+#include <QtTest>
+
+#include "app/Toolbar1.h"
+#include "app/pictures.h"
+#include "support/stubtranslator.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QToolButton>
+
+class TestToolbar : public QObject {
+    Q_OBJECT
+private slots:
+    void fiveItemsInOrder();
+    void captionsInTheUsersLanguage();
+    void buttonsReportTheirClick();
+    void fixedInPlaceWithoutContextMenu();
+    void picturesFromTheResources_data();
+    void picturesFromTheResources();
+    void pictureKeptAfterFirstLoad();
+    void failedLoadTriedAgain();
+};
+
+void TestToolbar::fiveItemsInOrder() {
+    Toolbar1 toolbar;
+    const QList<QAction *> items = toolbar.actions();
+    QCOMPARE(items.size(), 5);
+    const QList<QAction *> fields{toolbar.ToolItem4, toolbar.ToolItem1, toolbar.ToolItem5, toolbar.ToolItem2,
+                                  toolbar.ToolItem3};
+    QCOMPARE(items, fields);
+    const QStringList names{"ToolItem4", "ToolItem1", "ToolItem5", "ToolItem2", "ToolItem3"};
+    const QStringList captions{"Untitled", "Ratio", "Untitled", "Halftone dot", "Untitled"};
+    const QList<int> styles{6, 0, 5, 0, 6};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(items[i]->objectName(), names[i]);
+        QCOMPARE(items[i]->text(), captions[i]);
+        QCOMPARE(Toolbar1::style(items[i]), styles[i]);
+        QVERIFY(items[i]->isEnabled());
+        QCOMPARE(items[i]->icon().isNull(), styles[i] != 0);
+    }
+}
+
+void TestToolbar::captionsInTheUsersLanguage() {
+    StubTranslator translator;
+    translator.texts.insert(QStringLiteral("kieliversiot.kPainikePikselikerroin"), QStringLiteral("Suhde"));
+    QCoreApplication::installTranslator(&translator);
+    Toolbar1 toolbar;
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(toolbar.ToolItem1->text(), "Suhde");
+    QCOMPARE(toolbar.ToolItem2->text(), "Halftone dot");
+}
+
+void TestToolbar::buttonsReportTheirClick() {
+    QMainWindow window;
+    auto *toolbar = new Toolbar1;
+    window.addToolBar(toolbar);
+    window.setCentralWidget(new QWidget);
+    window.resize(596, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicks(toolbar, &Toolbar1::Action);
+    for (QAction *item : {toolbar->ToolItem2, toolbar->ToolItem1}) {
+        auto *button = qobject_cast<QToolButton *>(toolbar->widgetForAction(item));
+        QVERIFY(button);
+        QVERIFY(!button->icon().isNull());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCOMPARE(clicks.size(), 2);
+    QCOMPARE(clicks[0][0].value<QAction *>()->text(), "Halftone dot");
+    QCOMPARE(clicks[1][0].value<QAction *>()->text(), "Ratio");
+    // The two buttons stand between the stretching spacers, centred across the window.
+    const QRect ratio = toolbar->widgetForAction(toolbar->ToolItem1)->geometry();
+    const QRect dot = toolbar->widgetForAction(toolbar->ToolItem2)->geometry();
+    QVERIFY(ratio.right() < dot.left());
+    QVERIFY(qAbs((ratio.left() + dot.right()) / 2 - toolbar->width() / 2) <= 20);
+}
+
+void TestToolbar::fixedInPlaceWithoutContextMenu() {
+    QMainWindow window;
+    auto *toolbar = new Toolbar1;
+    window.addToolBar(toolbar);
+    window.setCentralWidget(new QWidget);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!toolbar->isMovable());
+    QVERIFY(!toolbar->isFloatable());
+    QCOMPARE(toolbar->contextMenuPolicy(), Qt::PreventContextMenu);
+    // A right click on the toolbar opens no menu (not even the main window's toolbar menu).
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), toolbar->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(toolbar, &event);
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+void TestToolbar::picturesFromTheResources_data() {
+    QTest::addColumn<QPixmap>("picture");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("program icon") << quorvelikoni2_64() << QSize(64, 64);
+    QTest::newRow("Ratio icon") << pikselikerroin() << QSize(32, 32);
+    QTest::newRow("Halftone dot icon") << rasteripiste() << QSize(32, 32);
+    QTest::newRow("halftone-dot illustration") << Rasteripistekuva() << QSize(400, 300);
+}
+
+void TestToolbar::picturesFromTheResources() {
+    QFETCH(QPixmap, picture);
+    QFETCH(QSize, size);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.deviceIndependentSize().toSize(), size);
+    // Something is drawn: the picture is not one flat colour.
+    const QImage image = picture.toImage();
+    const QRgb first = image.pixel(image.width() / 2, image.height() / 2);
+    bool varied = false;
+    for (int y = 0; y < image.height() && !varied; y += 3)
+        for (int x = 0; x < image.width() && !varied; x += 3)
+            varied = image.pixel(x, y) != first;
+    QVERIFY(varied);
+}
+
+void TestToolbar::pictureKeptAfterFirstLoad() {
+    QCOMPARE(Rasteripistekuva().cacheKey(), Rasteripistekuva().cacheKey());
+    QCOMPARE(pikselikerroin().cacheKey(), pikselikerroin().cacheKey());
+}
+
+void TestToolbar::failedLoadTriedAgain() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("puuttuva.svg"));
+    NamedPicture picture(path);
+    QVERIFY(picture.get().isNull());
+    QVERIFY(picture.get().isNull());
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"6\">"
+               "<rect width=\"8\" height=\"6\" fill=\"#000\"/></svg>");
+    file.close();
+    const QPixmap loaded = picture.get();
+    QVERIFY(!loaded.isNull());
+    QCOMPARE(loaded.deviceIndependentSize().toSize(), QSize(8, 6));
+
+    QVERIFY(file.remove()); // kept: not read again
+    QCOMPARE(picture.get().cacheKey(), loaded.cacheKey());
+
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    NamedPicture broken(path);
+    QVERIFY(broken.get().isNull());
+}
+
+QTEST_MAIN(TestToolbar)
+#include "tst_toolbar.moc"
