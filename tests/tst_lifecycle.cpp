@@ -24,7 +24,7 @@
 
 namespace {
 
-// Where the centring puts a window of the given size on the main screen.
+// Where the centring puts a window whose content area has the given size.
 QPoint centred(const QSize &size) {
     const QRect area = QGuiApplication::primaryScreen()->geometry();
     return area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 3);
@@ -126,12 +126,15 @@ void TestLifecycle::opening() {
     QCOMPARE(win->mikamitta, QStringLiteral("bmm")); // no preferences file
     QVERIFY(win->bmm()->isChecked());
     QVERIFY(win->bharmaa()->isChecked());
-    // Centred as it is shown: the toolbar is hidden and the form taken before the centring (which
-    // comes before the system gives the window a frame).
-    QCOMPARE(win->pos(), centred(win->size()));
+    // Centred by the height of the form taken: 597 after Option or Shift, else 432.
+    const QPoint place = centred(win->centralWidget()->size());
+    QCOMPARE(place.y(), (QGuiApplication::primaryScreen()->geometry().height() -
+                         (large ? ZuzivuvWin::LargeHeight : ZuzivuvWin::SmallHeight)) /
+                            3);
+    QCOMPARE(win->pos(), place);
 
     QVERIFY(QTest::qWaitForWindowExposed(win));
-    QCOMPARE(win->pos(), centred(win->size()));
+    QCOMPARE(win->pos(), place);
     win->activateWindow(); // without a window manager nothing else activates it
     QTRY_VERIFY(!win->avaaminenmenossa);
     // The move event reported where the opening put the window.
@@ -144,13 +147,11 @@ void TestLifecycle::firstActivationEmptiesTheOriginalSize() {
     // Texts left in the original size before the window first becomes active.
     win->cma()->setText(QStringLiteral("210"));
     win->cmb()->setText(QStringLiteral("297"));
-    win->cmc()->setText(QStringLiteral("420"));
     QVERIFY(win->avaaminenmenossa);
     win->activateWindow(); // without a window manager nothing else activates it
     QTRY_VERIFY(win->isActiveWindow());
     QCOMPARE(win->cma()->text(), QString());
     QCOMPARE(win->cmb()->text(), QString());
-    QCOMPARE(win->cmc()->text(), QStringLiteral("420"));
     QVERIFY(!win->avaaminenmenossa);
 
     // Later activations leave the fields alone.

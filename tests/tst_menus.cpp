@@ -382,7 +382,6 @@ void TestMenus::closeItemFollowsActiveWindow() {
     bringToFront(win);
     QVERIFY(QTest::qWaitForWindowActive(win));
     // The main window renames the item when it is activated, with its life-cycle handlers.
-    QEXPECT_FAIL("", "the main window's activation handler is not built on this branch yet", Continue);
     QCOMPARE(closeItem->text(), QStringLiteral("Close Vantoli"));
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 enum class Place { Nothing, File, Folder };
 
-// Where the centring puts a window of the given size on the main screen.
+// Where the centring puts a window whose content area has the given size.
 QPoint centred(const QSize &size) {
     const QRect area = QGuiApplication::primaryScreen()->geometry();
     return area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 3);
@@ -219,8 +219,8 @@ void TestPreferencesWindow::reading_data() {
         << mm << false << grey << 0 << false << false << QPoint(200, 100) << mm;
     row("a key alone, or two blanks before the value", "osiv\rnaytatyokalupalkki  1\risoikkunakoko\r")
         << mm << false << grey << 0 << false << false << asOpened << mm;
-    row("fields after the value are ignored", "osiv 1 and more\risoikkunakoko 0 1\r")
-        << mm << false << grey << 1 << false << false << asOpened << mm;
+    row("fields after the value are ignored", "osiv 1 and more\rnaytatyokalupalkki 1 0\r")
+        << mm << false << grey << 1 << true << false << asOpened << mm;
     row("keys and codes in capitals", "MYKSIKKO BCM\rVvari bRGB\r")
         << QStringLiteral("bcm") << false << QStringLiteral("brgb") << 0 << false << false << asOpened
         << QStringLiteral("bcm");
@@ -275,9 +275,8 @@ void TestPreferencesWindow::reading() {
 
     putFile(place, bytes);
     ZuzivuvWin *win = open();
-    // Where the centring put the window: every row that keeps a centred coordinate has the small
-    // form without the toolbar.
-    const QPoint opening = centred(win->size());
+    // Where the centring put the window: by the small form, as no key was held.
+    const QPoint opening = centred(QSize(ZuzivuvWin::DesignedWidth, ZuzivuvWin::SmallHeight));
     QVERIFY(QTest::qWaitForWindowExposed(win));
 
     const QList<QRadioButton *> units = {win->bmm(), win->binch(), win->bcm(), win->bpt()};
@@ -325,8 +324,7 @@ void TestPreferencesWindow::shiftHeldThenTheFileDecidesTheForm() {
     QVERIFY(!win->tulostinresminimi()->isVisible());
     QVERIFY(!App::instance()->isoIkkunaKoko);
     // The window was centred in the large form and is not centred again.
-    const QSize largeSize = win->size() + QSize(0, ZuzivuvWin::LargeHeight - ZuzivuvWin::SmallHeight);
-    QCOMPARE(win->pos(), centred(largeSize));
+    QCOMPARE(win->pos(), centred(QSize(ZuzivuvWin::DesignedWidth, ZuzivuvWin::LargeHeight)));
     closeWindow();
     QVERIFY(fileBytes().endsWith("isoikkunakoko 0\r"));
 }
@@ -335,7 +333,7 @@ void TestPreferencesWindow::optionHeldIsWrittenAsTheLargeForm() {
     ZuzivuvWin *win = open(Qt::AltModifier);
     QVERIFY(QTest::qWaitForWindowExposed(win));
     QCOMPARE(win->centralWidget()->height(), ZuzivuvWin::LargeHeight);
-    QCOMPARE(win->pos(), centred(win->size()));
+    QCOMPARE(win->pos(), centred(QSize(ZuzivuvWin::DesignedWidth, ZuzivuvWin::LargeHeight)));
     closeWindow();
     QVERIFY(fileBytes().endsWith("osiv 0\rnaytatyokalupalkki 0\risoikkunakoko 1\r"));
 }

@@ -6,8 +6,8 @@
 #include "app/App.h"
 #include "app/Toolbar1.h"
 #include "app/kieliversiot.h"
+#include "app/mitat.h"
 #include "app/omaKentta.h"
-#include "calc/numtext.h"
 #include "platform/SegmentedControl.h"
 #include "platform/ToolbarVisibility.h"
 
@@ -16,7 +16,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QStackedWidget>
 
 std::function<Qt::KeyboardModifiers()> ZuzivuvWin::heldModifiers = [] {
@@ -24,23 +23,6 @@ std::function<Qt::KeyboardModifiers()> ZuzivuvWin::heldModifiers = [] {
 };
 
 std::function<void(int)> ZuzivuvWin::endProgram = [](int code) { QCoreApplication::exit(code); };
-
-namespace {
-
-// Places `window` horizontally centred on the main screen and one third of the free height from
-// its top, from the window's size as it stands (its frame included once the system has drawn one).
-void centreOnMainScreen(QWidget *window) {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize size = window->frameGeometry().size();
-    const double left = calc::trunc((area.width() - size.width()) / 2.0);
-    const double top = calc::trunc((area.height() - size.height()) / 3.0);
-    window->move(area.left() + static_cast<int>(left), area.top() + static_cast<int>(top));
-}
-
-} // namespace
 
 void ZuzivuvWin::Event_Moved() {
     // The frame's position, as move() takes it, so that restoring it puts the window back here.
@@ -79,9 +61,9 @@ void ZuzivuvWin::Event_Open() {
         App::instance()->isoIkkunaKoko = true;
     }
 
-    // The toolbar goes before the centring, so that the window is centred as it is shown.
+    // Centred from the form's height just taken; then the toolbar goes (NaytaToolbar stays false).
+    mitat::keskitaIkkuna(this);
     platform::showHideToolbar(this, Toolbar11(), false);
-    centreOnMainScreen(this);
 
     // Page 0 is shown and skandpi read-only since creation; selecting the segment reports nothing.
     SegmentedControl1()->setSelectedSegment(0);
