@@ -6,23 +6,12 @@
 #include "app/MenuBar1.h"
 #include "app/Toolbar1.h"
 #include "app/kieliversiot.h"
+#include "platform/ToolbarVisibility.h"
 #include "windows/Rasteriikkuna.h"
 #include "windows/ResWindow.h"
 #include "windows/openwindows.h"
 
 #include <QAction>
-#include <QLayout>
-
-namespace {
-
-// Shows or hides the window's toolbar. The content area keeps its size: the window grows or
-// shrinks around it (its layout fixes the window's size to what its parts need).
-void showHideToolbar(ZuzivuvWin *window, bool show) {
-    window->Toolbar11()->setVisible(show);
-    window->layout()->activate();
-}
-
-} // namespace
 
 // A button of the toolbar: brings every open window of its kind to the front, or opens one when
 // none is open. The buttons are told apart by their captions, looked up afresh; the spacing
@@ -122,7 +111,7 @@ bool ZuzivuvWin::_FileClose_Action() {
 }
 
 bool ZuzivuvWin::_MenuSisaltoShowToolbar_Action() {
-    showHideToolbar(this, !NaytaToolbar);
+    platform::showHideToolbar(this, Toolbar11(), !NaytaToolbar);
     NaytaToolbar = !NaytaToolbar;
     return true;
 }
