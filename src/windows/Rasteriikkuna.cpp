@@ -6,8 +6,6 @@
 #include "app/pictures.h"
 #include "windows/windowkit.h"
 
-#include <QAction>
-#include <QEvent>
 #include <QLayout>
 #include <QMenuBar>
 
@@ -15,8 +13,7 @@ namespace {
 constexpr QSize kDesignedSize(1040, 487);
 }
 
-Rasteriikkuna::Rasteriikkuna(QWidget *parent) : QMainWindow(parent) {
-    setAttribute(Qt::WA_DeleteOnClose);
+Rasteriikkuna::Rasteriikkuna(QWidget *parent) : SelitysIkkuna(&App::rastiktop, &App::rastikleft, parent) {
     Layout();
     CreateControls();
     AddMenuHandlers();
@@ -57,43 +54,4 @@ void Rasteriikkuna::_CreateControls0() {
     // An illustration smaller than the canvas stands in its middle rather than in a corner.
     canvas1_->setBackdropAlignment(Qt::AlignCenter);
     canvas1_->setGeometry(20, 20, 1000, 447);
-}
-
-void Rasteriikkuna::AddMenuHandlers() {
-    MenuBar1::instance()->addMenuHandler(this, QStringLiteral("FileClose"),
-                                         [this] { return _FileClose_Action(); });
-}
-
-bool Rasteriikkuna::_FileClose_Action() {
-    close();
-    return false;
-}
-
-void Rasteriikkuna::Event_Open() {
-    App *app = App::instance();
-    const qint64 top = app->rastiktop;
-    const qint64 left = app->rastikleft;
-    restoreKeptPosition(this, top, left);
-}
-
-void Rasteriikkuna::Event_Moved() {
-    const QPoint place = keptPosition(this);
-    App::instance()->rastiktop = place.y();
-    App::instance()->rastikleft = place.x();
-}
-
-void Rasteriikkuna::Event_Activate() {
-    if (QAction *close = FileClose())
-        close->setText(closeItemText(windowTitle()));
-}
-
-bool Rasteriikkuna::event(QEvent *event) {
-    if (event->type() == QEvent::WindowActivate)
-        Event_Activate();
-    return QMainWindow::event(event);
-}
-
-void Rasteriikkuna::moveEvent(QMoveEvent *event) {
-    QMainWindow::moveEvent(event);
-    Event_Moved();
 }

@@ -5,8 +5,6 @@
 #include "app/kieliversiot.h"
 #include "windows/windowkit.h"
 
-#include <QAction>
-#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -38,8 +36,7 @@ QPalette blackOnWhite(QPalette palette) {
 
 } // namespace
 
-ResWindow::ResWindow(QWidget *parent) : QMainWindow(parent) {
-    setAttribute(Qt::WA_DeleteOnClose);
+ResWindow::ResWindow(QWidget *parent) : SelitysIkkuna(&App::resWintop, &App::resWinleft, parent) {
     Layout();
     CreateControls();
     AddMenuHandlers();
@@ -100,47 +97,8 @@ void ResWindow::_CreateControls0() {
     staticText1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void ResWindow::AddMenuHandlers() {
-    MenuBar1::instance()->addMenuHandler(this, QStringLiteral("FileClose"),
-                                         [this] { return _FileClose_Action(); });
-}
-
 void ResWindow::PushButton1_Action() {
     close();
-}
-
-bool ResWindow::_FileClose_Action() {
-    close();
-    return false;
-}
-
-void ResWindow::Event_Open() {
-    App *app = App::instance();
-    const qint64 top = app->resWintop;
-    const qint64 left = app->resWinleft;
-    restoreKeptPosition(this, top, left);
-}
-
-void ResWindow::Event_Moved() {
-    const QPoint place = keptPosition(this);
-    App::instance()->resWinleft = place.x();
-    App::instance()->resWintop = place.y();
-}
-
-void ResWindow::Event_Activate() {
-    if (QAction *close = FileClose())
-        close->setText(closeItemText(windowTitle()));
-}
-
-bool ResWindow::event(QEvent *event) {
-    if (event->type() == QEvent::WindowActivate)
-        Event_Activate();
-    return QMainWindow::event(event);
-}
-
-void ResWindow::moveEvent(QMoveEvent *event) {
-    QMainWindow::moveEvent(event);
-    Event_Moved();
 }
 
 void ResWindow::keyPressEvent(QKeyEvent *event) {

@@ -3,15 +3,13 @@
 // halftone image is scanned. A heading, the explanation and a Close button; it keeps its place
 // in the application object for the rest of the run.
 
-#include <QMainWindow>
-
-#include "windows/MenuItemAccessors.h"
+#include "windows/SelitysIkkuna.h"
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-class ResWindow : public QMainWindow, public MenuItemAccessors {
+class ResWindow : public SelitysIkkuna {
     Q_OBJECT
 public:
     // Builds the window, places it and shows it; it deletes itself when closed.
@@ -23,23 +21,14 @@ public:
 
     // The Close button: closes the window.
     void PushButton1_Action();
-    // The File menu's Close item while this window is active: closes it; answers false.
-    bool _FileClose_Action();
-
-    void Event_Open();
-    void Event_Moved();
-    void Event_Activate();
 
 protected:
-    bool event(QEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Layout();
     void CreateControls();
     void _CreateControls0();
-    void AddMenuHandlers();
 
     QPushButton *pushButton1_ = nullptr;
     QPlainTextEdit *editField1_ = nullptr;
