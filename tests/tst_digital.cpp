@@ -65,6 +65,9 @@ private slots:
     // pikselitDigi) write after the handlers here call them.
     void printSizesAfterMegapixels();
     void printSizesTypedIntoFields();
+    void printSizeMasksPerUnit_data();
+    void printSizeMasksPerUnit();
+    void printSizesWrittenByTheProgramStayOut();
 
 private:
     void showDigitalPage();
@@ -497,6 +500,87 @@ void TestDigital::printSizesTypedIntoFields() {
     QCOMPARE(win->pikselib(1)->text(), QStringLiteral("2000"));
     QCOMPARE(win->cmf()->text(), QStringLiteral("16.933"));
     QCOMPARE(win->pikselia(1)->text(), QStringLiteral("3001"));
+}
+
+void TestDigital::printSizeMasksPerUnit_data() {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("typedWidth");
+    QTest::addColumn<QString>("pixelsFromTyped");
+    auto row = [](const char *unit, const char *width, const char *height, const char *typedWidth) {
+        QTest::newRow(unit) << QString::fromLatin1(unit) << QString::fromLatin1(width)
+                            << QString::fromLatin1(height) << QString::fromLatin1(typedWidth)
+                            << QStringLiteral("1500");
+    };
+    row("bmm", "254", "169.33", "127");
+    row("bcm", "25.4", "16.933", "12.7");
+    row("binch", "10", "6.6667", "5");
+    row("bpt", "720", "480", "360");
+}
+
+// Pixels typed on the digital page give the print size under the unit's mask; a print size typed
+// gives pixels; neither flows back into the field that was typed.
+void TestDigital::printSizeMasksPerUnit() {
+    QFETCH(QString, unit);
+    auto *button = qobject_cast<QRadioButton *>(win->controlByName(unit));
+    QVERIFY(button);
+    button->setChecked(true);
+    win->skandpi()->setText("300");
+    type(win->pikselia(1), "3000");
+    QCOMPARE(win->missafocus, QStringLiteral("pikselia"));
+    type(win->pikselib(1), "2000");
+    QCOMPARE(win->missafocus, QStringLiteral("pikselib"));
+    QTEST(win->cme()->text(), "width");
+    QTEST(win->cmf()->text(), "height");
+    QCOMPARE(win->pikselia(1)->text(), QStringLiteral("3000"));
+    QCOMPARE(win->pikselib(1)->text(), QStringLiteral("2000"));
+
+    QFETCH(QString, typedWidth);
+    type(win->cme(), typedWidth);
+    QCOMPARE(win->missafocus, QStringLiteral("cme"));
+    QTEST(win->pikselia(1)->text(), "pixelsFromTyped");
+    QCOMPARE(win->cme()->text(), typedWidth);
+    QTEST(win->cmf()->text(), "height");
+}
+
+// After a print width was typed the focus token still names its field while the user goes on to
+// other inputs; the print sizes that the program then writes never turn back into pixels.
+void TestDigital::printSizesWrittenByTheProgramStayOut() {
+    // The digital page as a click on its segment leaves it: the resolution can be typed.
+    win->SegmentedControl1_Action(win->SegmentedControl1(), 1);
+    QVERIFY(!win->skandpi()->isReadOnly());
+    type(win->skandpi(), "300");
+    type(win->pikselia(1), "3000");
+    type(win->pikselib(1), "2000");
+    type(win->cme(), "200");
+    QCOMPARE(win->pikselia(1)->text(), QStringLiteral("2362"));
+    QCOMPARE(win->missafocus, QStringLiteral("cme"));
+
+    // Entering the resolution field again empties it and the print sizes: the pixels stay.
+    type(win->skandpi(), "600");
+    QCOMPARE(win->missafocus, QStringLiteral("cme"));
+    QCOMPARE(win->pikselia(1)->text(), QStringLiteral("2362"));
+    QCOMPARE(win->pikselib(1)->text(), QStringLiteral("2000"));
+    QCOMPARE(win->cme()->text(), QStringLiteral("99.99"));
+    QCOMPARE(win->cmf()->text(), QStringLiteral("84.67"));
+
+    // Megapixels in points at a resolution where the rounded print width would give another
+    // pixel count (1155 px at 999 ppi is 83.2 pt, which is 1154 px).
+    win->bpt()->setChecked(true);
+    type(win->skandpi(), "999");
+    type(win->cme(), "10");
+    openGroup();
+    type(win->TextFieldMegapikselit(), "1");
+    win->PopupMenu1()->setCurrentIndex(presets.indexOf("4:3"));
+    QCOMPARE(win->missafocus, QStringLiteral("cme"));
+    QCOMPARE(win->pikselia(1)->text(), QStringLiteral("1155"));
+    QCOMPARE(win->pikselib(1)->text(), QStringLiteral("866"));
+    QCOMPARE(win->cme()->text(), QStringLiteral("83.2"));
+
+    // Typing in the field itself still counts.
+    type(win->cme(), "72");
+    QCOMPARE(win->pikselia(1)->text(), QStringLiteral("999"));
 }
 
 QTEST_MAIN(TestDigital)

@@ -151,6 +151,7 @@ private slots:
     // selector's handler.
     void printSizesAfterDrop();
     void segmentChoiceAfterDrop();
+    void dropAfterTypingAPrintSize();
 
 private:
     QString file(const QString &name, const QByteArray &bytes);
@@ -460,6 +461,25 @@ void TestDrop::segmentChoiceAfterDrop() {
     drop({file("photo.png", png3000x2000())});
     QCOMPARE(win->pageShown(), 1);
     QVERIFY(!win->skandpi()->isReadOnly());
+}
+
+// The focus token still names the print-width field the user typed in: the print size that the
+// drop computes does not turn back into pixels (3002 px at 999 ppi is 216.4 pt, which would give
+// 3003 px).
+void TestDrop::dropAfterTypingAPrintSize() {
+    win->SegmentedControl1_Action(win->SegmentedControl1(), 1);
+    win->bpt()->setChecked(true);
+    win->skandpi()->setText("999");
+    win->cme()->setFocus();
+    QTest::keyClicks(win->cme(), "72");
+    QCOMPARE(win->missafocus, QStringLiteral("cme"));
+    QCOMPARE(win->pikselia(1)->text(), QStringLiteral("999"));
+
+    drop({file("photo.png", fixtures::qtImage("png", QSize(3002, 2001)))});
+    QCOMPARE(win->pikselia(1)->text(), QStringLiteral("3002"));
+    QCOMPARE(win->pikselib(1)->text(), QStringLiteral("2001"));
+    QCOMPARE(win->cme()->text(), QStringLiteral("216.4"));
+    QCOMPARE(win->cmf()->text(), QStringLiteral("144.2"));
 }
 
 QTEST_MAIN(TestDrop)

@@ -14,12 +14,16 @@ void ZuzivuvWin::StaticText20_Open(QLabel *) {}
 
 // The print-size fields turn a typed size into pixels. They follow the focus: a size that the
 // program writes while another field holds the focus token does not flow back into the pixels.
+// Nor does one that the program writes while the token still names the field itself (an image
+// dropped, megapixels or a resolution entered after a print size was typed): only the user's own
+// edit counts. Otherwise the rounded print size would alter the pixels just set, and entering the
+// resolution field again, which empties the print size, would set the pixel side to 0.
 void ZuzivuvWin::cme_GotFocus(omaKentta *) {
     missafocus = QStringLiteral("cme");
 }
 
 void ZuzivuvWin::cme_TextChange(omaKentta *control) {
-    if (missafocus == QLatin1String("cme") && pageShown() == 1)
+    if (missafocus == QLatin1String("cme") && pageShown() == 1 && control->isModified())
         pikselitDigi(control, pikselia(1));
 }
 
@@ -35,7 +39,7 @@ void ZuzivuvWin::cmf_LostFocus(omaKentta *) {}
 void ZuzivuvWin::cmf_SelChange(omaKentta *) {}
 
 void ZuzivuvWin::cmf_TextChange(omaKentta *control) {
-    if (missafocus == QLatin1String("cmf") && pageShown() == 1)
+    if (missafocus == QLatin1String("cmf") && pageShown() == 1 && control->isModified())
         pikselitDigi(control, pikselib(1));
 }
 
