@@ -12,6 +12,8 @@
 #include "platform/PreferencesFile.h"
 #include "platform/SegmentedControl.h"
 #include "platform/ToolbarVisibility.h"
+#include "windows/ResWindow.h"
+#include "windows/openwindows.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -49,6 +51,7 @@ private slots:
     void closingWritesAndEnds();
     void closingWithAnotherWindowOpen();
     void closingWhenThePreferencesCannotBeWritten();
+    void quitItemRunsTheClosing();
     void toolbarKeepsTheContentArea();
     void windowFormsBackAndForth();
 
@@ -270,6 +273,28 @@ void TestLifecycle::closingWhenThePreferencesCannotBeWritten() {
     QCOMPARE(exitCodes_, QList<int>{0});
     QVERIFY(QFileInfo(platform::preferencesFilePath()).isDir());
     QVERIFY(QDir(platform::preferencesFilePath()).removeRecursively());
+}
+
+// Quit closes the main window like its close button: the preferences are written and the program
+// ends with 0, also while an explanation window is in front.
+void TestLifecycle::quitItemRunsTheClosing() {
+    ZuzivuvWin *win = open();
+    win->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(win));
+    win->bcm()->setChecked(true);
+    QPointer<ResWindow> ratio = showWindowsOf<ResWindow>().value(0);
+    QVERIFY(ratio);
+    QVERIFY(QTest::qWaitForWindowActive(ratio));
+    QAction *quit = win->kMenuFilekMenuLopeta();
+    QVERIFY(quit);
+    quit->trigger();
+    QCOMPARE(exitCodes_, QList<int>{0});
+    QVERIFY(!win->isVisible());
+    const platform::PreferencesFileContents file = platform::readPreferencesFile();
+    QCOMPARE(file.state, platform::PreferencesFileState::Read);
+    QVERIFY(file.bytes.startsWith("myksikko bcm\rvvari bharmaa\rpikt "));
+    if (ratio)
+        ratio->close();
 }
 
 void TestLifecycle::toolbarKeepsTheContentArea() {
