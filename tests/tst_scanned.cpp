@@ -86,6 +86,8 @@ private slots:
     void enlargedSideKeepsProportions();
     void typedEnlargedSideStaysAsTyped_data();
     void typedEnlargedSideStaysAsTyped();
+    void enteringTheOtherSideKeepsTheTypedOne_data();
+    void enteringTheOtherSideKeepsTheTypedOne();
     void zeroOriginalLeavesOtherSide_data();
     void zeroOriginalLeavesOtherSide();
     void scaleWorkedBack_data();
@@ -498,6 +500,64 @@ void TestScanned::typedEnlargedSideStaysAsTyped() {
 
     QCOMPARE(field(typedSide)->text(), typed);
     QCOMPARE(field(otherSide)->text(), other);
+}
+
+void TestScanned::enteringTheOtherSideKeepsTheTypedOne_data() {
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("typedSide");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<int>("key"); // 0: a mouse click into the other side
+
+    // 1 / (3 / 7) gives 2.333333, from which the other way back would give 0.9999999.
+    // clang-format off
+    QTest::newRow("width, Tab") << "3" << "7" << "cmc" << "1" << "2.333333" << int(Qt::Key_Tab);
+    QTest::newRow("width, click") << "3" << "7" << "cmc" << "1" << "2.333333" << 0;
+    QTest::newRow("height, Backtab") << "7" << "3" << "cmd" << "1" << "2.333333" << int(Qt::Key_Backtab);
+    QTest::newRow("height, click") << "7" << "3" << "cmd" << "1" << "2.333333" << 0;
+    QTest::newRow("in proportion, Tab") << "20" << "10" << "cmc" << "30" << "15" << int(Qt::Key_Tab);
+    // clang-format on
+}
+
+// A person types one enlarged side and goes on to the other one (the whole text selected on
+// entering it, or the caret set by a click, reports a selection change there). The pair already
+// stands in the original's proportions, so the typed side keeps what was typed instead of taking
+// the rounding of the side worked out from it.
+void TestScanned::enteringTheOtherSideKeepsTheTypedOne() {
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(QString, typedSide);
+    QFETCH(QString, typed);
+    QFETCH(QString, other);
+    QFETCH(int, key);
+
+    omaKentta *typedField = field(typedSide);
+    omaKentta *otherField = field(typedSide == u"cmc" ? QStringLiteral("cmd") : QStringLiteral("cmc"));
+    win->skandpi()->setText(QStringLiteral("300"));
+    win->cma()->setText(width);
+    win->cmb()->setText(height);
+    QTest::mouseClick(typedField, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), typedField);
+    typedField->selectAll();
+    QTest::keyClicks(typedField, typed);
+    QCOMPARE(otherField->text(), other);
+    const QString pixels = win->pikselia(0)->text() + QStringLiteral(" x ") + win->pikselib(0)->text();
+
+    if (key == 0)
+        QTest::mouseClick(otherField, Qt::LeftButton);
+    else
+        QTest::keyClick(typedField, Qt::Key(key));
+    QTRY_COMPARE(QApplication::focusWidget(), otherField);
+
+    QCOMPARE(typedField->text(), typed);
+    QCOMPARE(otherField->text(), other);
+    QCOMPARE(win->pikselia(0)->text() + QStringLiteral(" x ") + win->pikselib(0)->text(), pixels);
+
+    // Typing on in the other side still carries the first one along.
+    otherField->selectAll();
+    QTest::keyClicks(otherField, QStringLiteral("14"));
+    QVERIFY(typedField->text() != typed);
 }
 
 void TestScanned::zeroOriginalLeavesOtherSide_data() {

@@ -27,6 +27,8 @@ private slots:
     void switchConvertsOnBothPages_data();
     void switchConvertsOnBothPages();
     void switchBackAndForth();
+    void typedSizeComesBack_data();
+    void typedSizeComesBack();
 
 private:
     QRadioButton *button(const QString &code) const;
@@ -251,6 +253,65 @@ void TestUnits::switchBackAndForth() {
     QCOMPARE(win->cma()->text(), QStringLiteral("100"));
     QCOMPARE(win->cmb()->text(), QStringLiteral("50.013"));
     QCOMPARE(win->mikamitta, QStringLiteral("bmm"));
+}
+
+void TestUnits::typedSizeComesBack_data() {
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<int>("picked");
+    QTest::addColumn<int>("originalRow");
+    QTest::addColumn<QString>("scanPixels");
+
+    // clang-format off
+    QTest::newRow("100 x 200 mm") << "100" << "200" << -1 << 29 << "1181 x 2362";
+    QTest::newRow("A4 typed") << "210" << "297" << -1 << 4 << "2480 x 3508";
+    QTest::newRow("A4 landscape typed") << "297" << "210" << -1 << 4 << "3508 x 2480";
+    QTest::newRow("B5 picked") << "" << "" << 16 << 16 << "2079 x 2953";
+    // clang-format on
+}
+
+// A person types the original size into the fields (Tab from one to the next) or picks it, then
+// goes through the units and back, twice. An A or B size is read again from the paper-size table in
+// every unit, and these whole millimetres survive the three decimals of each conversion, so the
+// size comes back as it was, and with it the recognised paper and the scan's pixels. (Other sizes
+// may not: 50 mm by way of inches, points and centimetres comes back as 50.01.)
+void TestUnits::typedSizeComesBack() {
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(int, picked);
+    QFETCH(int, originalRow);
+    QFETCH(QString, scanPixels);
+
+    QCOMPARE(win->skandpi()->text(), QStringLiteral("300"));
+    if (picked >= 0) {
+        win->origkoko()->setCurrentIndex(picked);
+        width = win->cma()->text();
+        height = win->cmb()->text();
+    } else {
+        QTest::mouseClick(win->cma(), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), win->cma());
+        QTest::keyClicks(win->cma(), width);
+        QTest::keyClick(win->cma(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), win->cmb());
+        QTest::keyClicks(win->cmb(), height);
+        QTest::keyClick(win->cmb(), Qt::Key_Tab);
+    }
+    QCOMPARE(win->origkoko()->currentIndex(), originalRow);
+    QCOMPARE(pixels(), scanPixels);
+
+    for (int round = 0; round < 2; ++round) {
+        for (const char *code : {"binch", "bpt", "bcm", "bmm", "bpt", "bmm", "binch", "bcm", "bmm"}) {
+            click(QString::fromLatin1(code));
+            QCOMPARE(win->mikamitta, QString::fromLatin1(code));
+            QCOMPARE(win->origkoko()->currentIndex(), originalRow);
+        }
+        QCOMPARE(win->cma()->text(), width);
+        QCOMPARE(win->cmb()->text(), height);
+        QCOMPARE(win->cmc()->text(), width);
+        QCOMPARE(win->cmd()->text(), height);
+        QCOMPARE(pixels(), scanPixels);
+    }
+    QVERIFY(win->kukatekee.isEmpty());
 }
 
 QTEST_MAIN(TestUnits)

@@ -66,12 +66,17 @@ void enlargedSideChanged(ZuzivuvWin &w, const QString &name, void (ZuzivuvWin::*
 // The caret moved in an enlarged side: the other side follows in the original's proportions.
 // The other side's own handler steps aside while the guard is held, so the recognised enlarged
 // size and both pixel counts are brought up to date here.
-void keepProportions(ZuzivuvWin &w, const QString &name, QLineEdit *other,
-                     const std::optional<QString> &text) {
+// A pair already in proportion as shown (the other side gives back exactly this side's text) is
+// left alone: this side was written from the other one, and writing the other one again would
+// only turn the rounding back into what the person typed there (3 x 7 with a height of 1 typed:
+// the width 2.333333, entered by Tab or a click, would make that height 0.9999999).
+void keepProportions(ZuzivuvWin &w, const QString &name, const QLineEdit *self, QLineEdit *other,
+                     const std::optional<QString> &text, const std::optional<QString> &selfFromOther) {
     if (!w.claimKukatekee(name))
         return;
     if (text) {
-        other->setText(*text);
+        if (selfFromOther != self->text())
+            other->setText(*text);
         showEnlargedPaper(w);
         w.pikselitvasen();
         w.pikselitoikea();
@@ -159,8 +164,9 @@ void ZuzivuvWin::cmc_GotFocus(omaKentta *) {
     missafocus = QStringLiteral("cmc");
 }
 void ZuzivuvWin::cmc_SelChange(omaKentta *control) {
-    keepProportions(*this, QStringLiteral("cmc"), cmd(),
-                    calc::proportionalHeight(number(control), number(cma()), number(cmb())));
+    keepProportions(*this, QStringLiteral("cmc"), control, cmd(),
+                    calc::proportionalHeight(number(control), number(cma()), number(cmb())),
+                    calc::proportionalWidth(number(cmd()), number(cma()), number(cmb())));
 }
 void ZuzivuvWin::cmc_LostFocus(omaKentta *) {
     workScaleBack(*this, QStringLiteral("cmc"), 1);
@@ -177,8 +183,9 @@ void ZuzivuvWin::cmd_LostFocus(omaKentta *) {
     workScaleBack(*this, QStringLiteral("cmd"), 2);
 }
 void ZuzivuvWin::cmd_SelChange(omaKentta *control) {
-    keepProportions(*this, QStringLiteral("cmd"), cmc(),
-                    calc::proportionalWidth(number(control), number(cma()), number(cmb())));
+    keepProportions(*this, QStringLiteral("cmd"), control, cmc(),
+                    calc::proportionalWidth(number(control), number(cma()), number(cmb())),
+                    calc::proportionalHeight(number(cmc()), number(cma()), number(cmb())));
 }
 void ZuzivuvWin::cmd_TextChange(omaKentta *) {
     enlargedSideChanged(*this, QStringLiteral("cmd"), &ZuzivuvWin::pikselitoikea);
