@@ -188,6 +188,9 @@ private slots:
     void pageSelector();
     void tabOrder();
     void guardAndFocusHelpers();
+    void windowEvents_data();
+    void windowEvents();
+    void labelTextReadableInEitherScheme();
 
 private:
     ZuzivuvWin *win = nullptr;
@@ -886,11 +889,70 @@ void TestForm::guardAndFocusHelpers() {
     QCOMPARE(win->missafocus, QStringLiteral("ikkuna"));
     QTRY_COMPARE(QApplication::focusWidget(), win->focusHolder());
     QVERIFY(!win->cmc()->hasFocus());
+}
 
-    QVERIFY(ZuzivuvWin::IsEventImplemented(QStringLiteral("Open")));
-    QVERIFY(ZuzivuvWin::IsEventImplemented(QStringLiteral("EnableMenuItems")));
-    QVERIFY(!ZuzivuvWin::IsEventImplemented(QStringLiteral("Resized")));
-    QVERIFY(!ZuzivuvWin::IsEventImplemented(QStringLiteral("CancelClose")));
+// The window events the class answers, and some that it leaves to Qt.
+void TestForm::windowEvents_data() {
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<bool>("handled");
+    for (const char *name : {"Activate", "AddMenuHandlers", "Close", "CreateControls", "DropObject",
+                             "EnableMenuItems", "KeyDown", "Layout", "Moved", "Open"})
+        QTest::newRow(name) << QString::fromLatin1(name) << true;
+    for (const char *name :
+         {"CancelClose", "Deactivate", "Resized", "Resizing", "Paint", "KeyUp", "MouseDown"})
+        QTest::newRow(name) << QString::fromLatin1(name) << false;
+}
+
+void TestForm::windowEvents() {
+    QFETCH(QString, event);
+    QFETCH(bool, handled);
+    QCOMPARE(ZuzivuvWin::IsEventImplemented(event), handled);
+}
+
+// Labels are black on the light window of a light colour scheme; a window built under a dark
+// scheme shows them in the scheme's light text colour, while the fields stay black on white.
+void TestForm::labelTextReadableInEitherScheme() {
+    const auto labelsOf = [](ZuzivuvWin *w) {
+        QList<QLabel *> labels;
+        for (const auto &control : w->controls())
+            if (auto *label = qobject_cast<QLabel *>(control.widget))
+                labels << label;
+        return labels;
+    };
+    const auto contrast = [](const QColor &a, const QColor &b) {
+        return qAbs(a.toHsl().lightness() - b.toHsl().lightness());
+    };
+    const QList<QLabel *> lightLabels = labelsOf(win);
+    QCOMPARE(lightLabels.size(), 33);
+    for (QLabel *label : lightLabels)
+        QVERIFY2(label->palette().color(QPalette::WindowText) == QColor(Qt::black),
+                 qPrintable(label->objectName()));
+
+    delete win;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QPalette light = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(235, 235, 235));
+    QApplication::setPalette(dark);
+    win = ZuzivuvWin::instance();
+    for (QLabel *label : labelsOf(win)) {
+        const QPalette p = label->palette();
+        QVERIFY2(contrast(p.color(QPalette::WindowText), p.color(QPalette::Window)) >= 128,
+                 qPrintable(label->objectName()));
+    }
+    for (QLineEdit *field : {static_cast<QLineEdit *>(win->cma()), win->TextFieldMegapikselit()}) {
+        QCOMPARE(field->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(field->palette().color(QPalette::Base), QColor(Qt::white));
+    }
+
+    delete win;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::setPalette(light);
+    win = ZuzivuvWin::instance();
+    QVERIFY(QTest::qWaitForWindowExposed(win));
 }
 
 QTEST_MAIN(TestForm)

@@ -98,7 +98,7 @@ void TestToolbar::picturesFromTheResources_data() {
     QTest::newRow("program icon") << quorvelikoni2_64() << QSize(64, 64);
     QTest::newRow("Ratio icon") << pikselikerroin() << QSize(32, 32);
     QTest::newRow("Halftone dot icon") << rasteripiste() << QSize(32, 32);
-    QTest::newRow("halftone-dot illustration") << Rasteripistekuva() << QSize(400, 300);
+    QTest::newRow("halftone-dot illustration") << Rasteripistekuva() << QSize(1000, 447);
 }
 
 void TestToolbar::picturesFromTheResources() {

@@ -405,11 +405,17 @@ void TestWindows::halftoneWindowContent() {
     QCOMPARE(dots->centralWidget()->size(), QSize(1040, 487));
     QCOMPARE(dots->Canvas1()->geometry(), QRect(20, 20, 1000, 447));
     QCOMPARE(dots->Canvas1()->backdrop().cacheKey(), Rasteripistekuva().cacheKey());
-    // The illustration shows whole, in the middle of the canvas.
+    // The illustration is drawn to the canvas's size and fills it whole, from its top left.
     QVERIFY(!dots->Canvas1()->backdrop().isNull());
-    const QRect picture = dots->Canvas1()->backdropRect();
-    QVERIFY(dots->Canvas1()->rect().contains(picture));
-    QVERIFY((picture.center() - dots->Canvas1()->rect().center()).manhattanLength() <= 2);
+    QCOMPARE(dots->Canvas1()->backdropRect(), dots->Canvas1()->rect());
+    const QPixmap picture = dots->Canvas1()->backdrop();
+    QCOMPARE((QSizeF(picture.size()) / picture.devicePixelRatio()).toSize(), QSize(1000, 447));
+    // A backdrop is painted at the top left, as a canvas paints one, not centred.
+    QPixmap small(100, 50);
+    small.fill(Qt::black);
+    dots->Canvas1()->setBackdrop(small);
+    QCOMPARE(dots->Canvas1()->backdropRect(), QRect(0, 0, 100, 50));
+    dots->Canvas1()->setBackdrop(picture);
     // Not resizable, not zoomable.
     QCOMPARE(dots->minimumSize(), dots->maximumSize());
     QVERIFY(!(dots->windowFlags() & Qt::WindowMaximizeButtonHint));

@@ -50,8 +50,7 @@ void Rasteriikkuna::CreateControls() {
 void Rasteriikkuna::_CreateControls0() {
     canvas1_ = new BackdropCanvas(centralWidget());
     canvas1_->setObjectName(QStringLiteral("Canvas1"));
+    // The backdrop stands at the canvas's top left; the illustration is drawn to fill the canvas.
     canvas1_->setBackdrop(Rasteripistekuva());
-    // An illustration smaller than the canvas stands in its middle rather than in a corner.
-    canvas1_->setBackdropAlignment(Qt::AlignCenter);
     canvas1_->setGeometry(20, 20, 1000, 447);
 }

@@ -123,10 +123,11 @@ void ZuzivuvWin::setContentHeight(int height) {
 }
 
 bool ZuzivuvWin::IsEventImplemented(const QString &eventName) {
-    static const QStringList handled = {QStringLiteral("Open"),           QStringLiteral("Activate"),
-                                        QStringLiteral("Moved"),          QStringLiteral("KeyDown"),
-                                        QStringLiteral("Close"),          QStringLiteral("DropObject"),
-                                        QStringLiteral("EnableMenuItems")};
+    static const QStringList handled = {QStringLiteral("Activate"),   QStringLiteral("AddMenuHandlers"),
+                                        QStringLiteral("Close"),      QStringLiteral("CreateControls"),
+                                        QStringLiteral("DropObject"), QStringLiteral("EnableMenuItems"),
+                                        QStringLiteral("KeyDown"),    QStringLiteral("Layout"),
+                                        QStringLiteral("Moved"),      QStringLiteral("Open")};
     return handled.contains(eventName);
 }
 

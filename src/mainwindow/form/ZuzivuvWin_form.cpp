@@ -350,7 +350,11 @@ void setFieldColours(QLineEdit *field) {
     setColours(field, Qt::white, QPalette::Base, QPalette::Text);
 }
 
+// Black text on the window's own background, which is light in a light colour scheme; on the dark
+// background of a dark scheme the scheme's text colour keeps the text readable.
 void setLabelColours(QLabel *label) {
+    if (label->palette().color(QPalette::Window).lightness() < 128)
+        return;
     setColours(label, QColor(), QPalette::Window, QPalette::WindowText);
 }
 
