@@ -10,6 +10,7 @@
 #include "app/omaKentta.h"
 #include "mainwindow/form/ZuzivuvWin.h"
 #include "platform/PreferencesFile.h"
+#include "support/windowseams.h"
 #include "platform/SegmentedControl.h"
 #include "platform/ToolbarVisibility.h"
 #include "windows/ResWindow.h"
@@ -58,23 +59,11 @@ private slots:
 private:
     ZuzivuvWin *open(Qt::KeyboardModifiers held = Qt::NoModifier);
 
-    QTemporaryDir home_;
     QPointer<ZuzivuvWin> win_;
-    Qt::KeyboardModifiers held_ = Qt::NoModifier;
-    QList<int> exitCodes_;
+    MainWindowSeams seams_;
 };
 
-void TestLifecycle::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    // A home of our own: the preferences file of this run is no other test's.
-    QVERIFY(home_.isValid());
-    qputenv("HOME", QFile::encodeName(home_.path()));
-    QVERIFY(platform::preferencesFilePath().startsWith(home_.path()));
-    // The program's end is the seam's to record; no window closing may end the test run.
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    ZuzivuvWin::heldModifiers = [this] { return held_; };
-    ZuzivuvWin::endProgram = [this](int code) { exitCodes_ << code; };
-}
+void TestLifecycle::initTestCase() { QVERIFY(seams_.install()); }
 
 void TestLifecycle::init() {
     QFile::remove(platform::preferencesFilePath());
@@ -82,8 +71,7 @@ void TestLifecycle::init() {
     app->wintop = 0;
     app->winleft = 0;
     app->isoIkkunaKoko = false;
-    held_ = Qt::NoModifier;
-    exitCodes_.clear();
+    seams_.reset();
 }
 
 void TestLifecycle::cleanup() {
@@ -93,7 +81,7 @@ void TestLifecycle::cleanup() {
 }
 
 ZuzivuvWin *TestLifecycle::open(Qt::KeyboardModifiers held) {
-    held_ = held;
+    seams_.held = held;
     win_ = ZuzivuvWin::instance();
     return win_;
 }
@@ -242,9 +230,9 @@ void TestLifecycle::closingWritesAndEnds() {
     ZuzivuvWin *win = open();
     QVERIFY(QTest::qWaitForWindowExposed(win));
     win->bcmyk()->setChecked(true);
-    QVERIFY(exitCodes_.isEmpty());
+    QVERIFY(seams_.exitCodes.isEmpty());
     QVERIFY(win->close());
-    QCOMPARE(exitCodes_, QList<int>{0});
+    QCOMPARE(seams_.exitCodes, QList<int>{0});
     // The file as the closing wrote it, position as last reported.
     const QByteArray expected =
         "myksikko bmm\rvvari bcmyk\rpikt " + QByteArray::number(App::instance()->wintop) + "\rpikl " +
@@ -261,7 +249,7 @@ void TestLifecycle::closingWithAnotherWindowOpen() {
     other.show();
     QVERIFY(QTest::qWaitForWindowExposed(&other));
     QVERIFY(win->close());
-    QCOMPARE(exitCodes_, QList<int>{0});
+    QCOMPARE(seams_.exitCodes, QList<int>{0});
     QCOMPARE(platform::readPreferencesFile().state, platform::PreferencesFileState::Read);
 }
 
@@ -270,7 +258,7 @@ void TestLifecycle::closingWhenThePreferencesCannotBeWritten() {
     QVERIFY(QDir().mkpath(platform::preferencesFilePath()));
     ZuzivuvWin *win = open();
     QVERIFY(win->close());
-    QCOMPARE(exitCodes_, QList<int>{0});
+    QCOMPARE(seams_.exitCodes, QList<int>{0});
     QVERIFY(QFileInfo(platform::preferencesFilePath()).isDir());
     QVERIFY(QDir(platform::preferencesFilePath()).removeRecursively());
 }
@@ -288,7 +276,7 @@ void TestLifecycle::quitItemRunsTheClosing() {
     QAction *quit = win->kMenuFilekMenuLopeta();
     QVERIFY(quit);
     quit->trigger();
-    QCOMPARE(exitCodes_, QList<int>{0});
+    QCOMPARE(seams_.exitCodes, QList<int>{0});
     QVERIFY(!win->isVisible());
     const platform::PreferencesFileContents file = platform::readPreferencesFile();
     QCOMPARE(file.state, platform::PreferencesFileState::Read);

@@ -8,6 +8,7 @@
 #include "app/omaKentta.h"
 #include "mainwindow/form/ZuzivuvWin.h"
 #include "platform/PreferencesFile.h"
+#include "support/windowseams.h"
 #include "platform/SegmentedControl.h"
 #include "platform/ToolbarVisibility.h"
 
@@ -74,22 +75,11 @@ private:
     ZuzivuvWin *open(Qt::KeyboardModifiers held = Qt::NoModifier);
     void closeWindow();
 
-    QTemporaryDir home_;
     QPointer<ZuzivuvWin> win_;
-    Qt::KeyboardModifiers held_ = Qt::NoModifier;
-    QList<int> exitCodes_;
+    MainWindowSeams seams_;
 };
 
-void TestPreferencesWindow::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    // A home of our own: the preferences file of this run is no other test's.
-    QVERIFY(home_.isValid());
-    qputenv("HOME", QFile::encodeName(home_.path()));
-    QVERIFY(platform::preferencesFilePath().startsWith(home_.path()));
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    ZuzivuvWin::heldModifiers = [this] { return held_; };
-    ZuzivuvWin::endProgram = [this](int code) { exitCodes_ << code; };
-}
+void TestPreferencesWindow::initTestCase() { QVERIFY(seams_.install()); }
 
 void TestPreferencesWindow::init() {
     putFile(Place::Nothing, {});
@@ -97,8 +87,7 @@ void TestPreferencesWindow::init() {
     app->wintop = 0;
     app->winleft = 0;
     app->isoIkkunaKoko = false;
-    held_ = Qt::NoModifier;
-    exitCodes_.clear();
+    seams_.reset();
 }
 
 void TestPreferencesWindow::cleanup() {
@@ -109,15 +98,15 @@ void TestPreferencesWindow::cleanup() {
 }
 
 ZuzivuvWin *TestPreferencesWindow::open(Qt::KeyboardModifiers held) {
-    held_ = held;
+    seams_.held = held;
     win_ = ZuzivuvWin::instance();
     return win_;
 }
 
 void TestPreferencesWindow::closeWindow() {
     QVERIFY(win_->close());
-    QCOMPARE(exitCodes_, QList<int>{0});
-    exitCodes_.clear();
+    QCOMPARE(seams_.exitCodes, QList<int>{0});
+    seams_.exitCodes.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!win_);
     App::instance()->isoIkkunaKoko = false;
