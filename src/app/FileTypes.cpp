@@ -1,5 +1,7 @@
 #include "app/FileTypes.h"
 
+#include "platform/ImageSource.h"
+
 namespace {
 
 FileType *pText = nullptr;
@@ -33,8 +35,7 @@ void _Initialize() {
 
     pKuvat = new FileType;
     pKuvat->Name = QStringLiteral("kuvat");
-    pKuvat->Extensions = {QStringLiteral(".jpg"), QStringLiteral(".tif"), QStringLiteral(".tiff"),
-                          QStringLiteral(".png"), QStringLiteral(".gif"), QStringLiteral(".psd")};
+    pKuvat->Extensions = platform::ImageSource::extensions();
     pKuvat->Imported = true;
     allTypes().append(pKuvat);
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/form/ZuzivuvWin.h"
 
 #include "app/MenuBar1.h"
+#include "platform/ImageSource.h"
 
 #include <QAction>
 #include <QApplication>
@@ -191,8 +192,6 @@ void ZuzivuvWin::closeEvent(QCloseEvent *event) {
 namespace {
 // The image files the window takes: the file type "kuvat".
 QStringList droppableFiles(const QMimeData *data) {
-    static const QStringList kuvat = {QStringLiteral("jpg"), QStringLiteral("tif"), QStringLiteral("tiff"),
-                                      QStringLiteral("png"), QStringLiteral("gif"), QStringLiteral("psd")};
     QStringList files;
     if (!data || !data->hasUrls())
         return files;
@@ -200,7 +199,8 @@ QStringList droppableFiles(const QMimeData *data) {
         if (!url.isLocalFile())
             continue;
         const QString path = url.toLocalFile();
-        if (kuvat.contains(QFileInfo(path).suffix().toLower()))
+        const QString extension = QLatin1Char('.') + QFileInfo(path).suffix().toLower();
+        if (platform::ImageSource::extensions().contains(extension))
             files.push_back(path);
     }
     return files;
