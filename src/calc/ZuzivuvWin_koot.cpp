@@ -20,15 +20,8 @@
 
 namespace {
 
-double number(const QLineEdit *field) {
-    return calc::val(field->text());
-}
-
-// A computed text goes into the field; no text (the value was not finite) leaves it as it is.
-void write(QLineEdit *field, const std::optional<QString> &text) {
-    if (field && text)
-        field->setText(*text);
-}
+using calc::number;
+using calc::write;
 
 calc::ColourMode selectedColourMode(const ZuzivuvWin &w) {
     if (w.blineart()->isChecked())

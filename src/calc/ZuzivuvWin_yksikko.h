@@ -1,10 +1,15 @@
 #pragma once
-// The unit of the size fields as the main window's unit buttons show it.
+// The main window's size fields as the calculations see them: their unit as the unit buttons show
+// it, the number a field holds, and a computed text written into a field.
 
+#include "calc/numtext.h"
 #include "calc/units.h"
 #include "mainwindow/form/ZuzivuvWin.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
+
+#include <optional>
 
 namespace calc {
 
@@ -20,6 +25,16 @@ inline Unit selectedUnit(const ZuzivuvWin &window) {
     if (window.bpt()->isChecked())
         return Unit::Pt;
     return Unit::None;
+}
+
+inline double number(const QLineEdit *field) {
+    return val(field->text());
+}
+
+// A computed text goes into the field; no text (the value was not finite) leaves it as it is.
+inline void write(QLineEdit *field, const std::optional<QString> &text) {
+    if (field && text)
+        field->setText(*text);
 }
 
 } // namespace calc

@@ -19,14 +19,8 @@
 
 namespace {
 
-double number(const QLineEdit *field) {
-    return calc::val(field->text());
-}
-
-void write(QLineEdit *field, const std::optional<QString> &text) {
-    if (text)
-        field->setText(*text);
-}
+using calc::number;
+using calc::write;
 
 // The paper-size lists show the recognised A or B size, or their first empty row.
 void showOriginalPaper(ZuzivuvWin &w) {
