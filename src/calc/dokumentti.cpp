@@ -8,31 +8,31 @@
 
 namespace calc {
 
+namespace {
+
+// Each colour mode with its code, the name of its button.
+struct ColourModeCode {
+    ColourMode mode;
+    QStringView code;
+};
+constexpr ColourModeCode colourModeCodes[] = {{ColourMode::LineArt, u"blineart"},
+                                              {ColourMode::Grey, u"bharmaa"},
+                                              {ColourMode::Rgb, u"brgb"},
+                                              {ColourMode::Cmyk, u"bcmyk"}};
+
+} // namespace
+
 ColourMode colourModeFromCode(QStringView code) {
-    if (code == u"blineart")
-        return ColourMode::LineArt;
-    if (code == u"bharmaa")
-        return ColourMode::Grey;
-    if (code == u"brgb")
-        return ColourMode::Rgb;
-    if (code == u"bcmyk")
-        return ColourMode::Cmyk;
+    for (const ColourModeCode &entry : colourModeCodes)
+        if (code == entry.code)
+            return entry.mode;
     return ColourMode::None;
 }
 
 QString colourModeCode(ColourMode mode) {
-    switch (mode) {
-    case ColourMode::LineArt:
-        return QStringLiteral("blineart");
-    case ColourMode::Grey:
-        return QStringLiteral("bharmaa");
-    case ColourMode::Rgb:
-        return QStringLiteral("brgb");
-    case ColourMode::Cmyk:
-        return QStringLiteral("bcmyk");
-    case ColourMode::None:
-        break;
-    }
+    for (const ColourModeCode &entry : colourModeCodes)
+        if (mode == entry.mode)
+            return entry.code.toString();
     return QString();
 }
 

@@ -6,35 +6,29 @@
 
 namespace calc {
 
+namespace {
+
+// Each unit with its code, the name of its button.
+struct UnitCode {
+    Unit unit;
+    QStringView code;
+};
+constexpr UnitCode unitCodes[] = {
+    {Unit::Mm, u"bmm"}, {Unit::Cm, u"bcm"}, {Unit::Inch, u"binch"}, {Unit::Pt, u"bpt"}, {Unit::Pica, u"bpi"}};
+
+} // namespace
+
 Unit unitFromCode(QStringView code) {
-    if (code == u"bmm")
-        return Unit::Mm;
-    if (code == u"bcm")
-        return Unit::Cm;
-    if (code == u"binch")
-        return Unit::Inch;
-    if (code == u"bpt")
-        return Unit::Pt;
-    if (code == u"bpi")
-        return Unit::Pica;
+    for (const UnitCode &entry : unitCodes)
+        if (code == entry.code)
+            return entry.unit;
     return Unit::None;
 }
 
 QString unitCode(Unit unit) {
-    switch (unit) {
-    case Unit::Mm:
-        return QStringLiteral("bmm");
-    case Unit::Cm:
-        return QStringLiteral("bcm");
-    case Unit::Inch:
-        return QStringLiteral("binch");
-    case Unit::Pt:
-        return QStringLiteral("bpt");
-    case Unit::Pica:
-        return QStringLiteral("bpi");
-    case Unit::None:
-        break;
-    }
+    for (const UnitCode &entry : unitCodes)
+        if (unit == entry.unit)
+            return entry.code.toString();
     return QString();
 }
 
