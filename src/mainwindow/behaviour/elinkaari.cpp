@@ -5,11 +5,11 @@
 
 #include "app/App.h"
 #include "app/Toolbar1.h"
-#include "app/kieliversiot.h"
 #include "app/mitat.h"
 #include "app/omaKentta.h"
 #include "platform/SegmentedControl.h"
 #include "platform/ToolbarVisibility.h"
+#include "windows/windowkit.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -40,7 +40,7 @@ void ZuzivuvWin::Event_Activate() {
         avaaminenmenossa = false;
     }
     if (QAction *item = FileClose())
-        item->setText(kieliversiot::kMenuClose() + QLatin1Char(' ') + windowTitle());
+        item->setText(closeItemText(windowTitle()));
 }
 
 bool ZuzivuvWin::Event_KeyDown(const QString &key) {
