@@ -5,7 +5,6 @@
 
 #include "app/App.h"
 #include "app/Toolbar1.h"
-#include "app/omaKentta.h"
 #include "platform/PreferencesFile.h"
 #include "platform/SegmentedControl.h"
 #include "platform/ToolbarVisibility.h"
@@ -83,12 +82,11 @@ void ZuzivuvWin::luepreferenssit() {
             break;
         }
         case platform::PreferenceKey::Page: {
+            // Selecting the segment from code runs no handler: the page is chosen as a click
+            // would choose it, with the page's rule for skandpi.
             const int page = static_cast<int>(line.number);
             SegmentedControl1()->setSelectedSegment(page);
-            suoritaSivunVaihto(page);
-            // Selecting the segment from code runs no handler: the page's rule for skandpi is
-            // applied here.
-            skandpi()->setReadOnly(page != 1);
+            SegmentedControl1_Action(SegmentedControl1(), page);
             break;
         }
         case platform::PreferenceKey::Toolbar:

@@ -33,7 +33,6 @@ void ZuzivuvWin::Event_DropObject(const QStringList &files, int) {
         // ends as the user knows it from that click (the resolution field editable with it).
         SegmentedControl1()->setSelectedSegment(1);
         SegmentedControl1_Action(SegmentedControl1(), 1);
-        suoritaSivunVaihto(1);
         sentitDigistaOikea();
         sentitDigistaVasen();
     }
