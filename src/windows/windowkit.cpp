@@ -21,11 +21,6 @@ void BackdropCanvas::setBackdrop(const QPixmap &picture) {
     update();
 }
 
-void BackdropCanvas::setBackdropAlignment(Qt::Alignment alignment) {
-    alignment_ = alignment;
-    update();
-}
-
 QRect BackdropCanvas::backdropRect() const {
     if (backdrop_.isNull())
         return {};
@@ -33,7 +28,7 @@ QRect BackdropCanvas::backdropRect() const {
     QSize shown = natural;
     if (natural.width() > width() || natural.height() > height())
         shown = natural.scaled(size(), Qt::KeepAspectRatio);
-    return QStyle::alignedRect(layoutDirection(), alignment_, shown, rect());
+    return QStyle::alignedRect(layoutDirection(), Qt::AlignLeft | Qt::AlignTop, shown, rect());
 }
 
 void BackdropCanvas::paintEvent(QPaintEvent *) {

@@ -21,16 +21,15 @@ private:
     QSize designed_;
 };
 
-// A canvas that paints its backdrop picture and nothing else: at its top left corner unless
-// another alignment is set, scaled down (keeping its proportions) only when it is larger than
-// the canvas. It handles no mouse event, so presses on it reach the window beneath.
+// A canvas that paints its backdrop picture and nothing else: at its top left corner, scaled down
+// (keeping its proportions) only when it is larger than the canvas. It handles no mouse event, so
+// presses on it reach the window beneath.
 class BackdropCanvas : public QWidget {
     Q_OBJECT
 public:
     explicit BackdropCanvas(QWidget *parent = nullptr);
     void setBackdrop(const QPixmap &picture);
     QPixmap backdrop() const { return backdrop_; }
-    void setBackdropAlignment(Qt::Alignment alignment);
     // Where the picture is painted, in the canvas's coordinates; empty without a picture.
     QRect backdropRect() const;
 
@@ -39,7 +38,6 @@ protected:
 
 private:
     QPixmap backdrop_;
-    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
 };
 
 // The design fonts: "System" is 13 pixels, "SmallSystem" 11, both the platform's regular font
