@@ -5,7 +5,6 @@
 #include "app/omaKentta.h"
 #include "calc/ZuzivuvWin_yksikko.h"
 #include "calc/dokumentti.h"
-#include "calc/numtext.h"
 #include "calc/paperikoot.h"
 #include "calc/pikselit.h"
 #include "calc/suurennus.h"

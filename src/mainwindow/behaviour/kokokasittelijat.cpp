@@ -6,7 +6,6 @@
 
 #include "app/omaKentta.h"
 #include "calc/ZuzivuvWin_yksikko.h"
-#include "calc/numtext.h"
 #include "calc/paperikoot.h"
 #include "calc/suurennus.h"
 #include "mainwindow/form/ZuzivuvWin.h"
