@@ -12,6 +12,8 @@
 
 #include <functional>
 
+#include "windows/MenuItemAccessors.h"
+
 class QAction;
 class QButtonGroup;
 class QComboBox;
@@ -28,7 +30,7 @@ class SuuntaKangas;
 class Toolbar1;
 class omaKentta;
 
-class ZuzivuvWin : public QMainWindow {
+class ZuzivuvWin : public QMainWindow, public MenuItemAccessors {
     Q_OBJECT
 public:
     // The open main window, or a new one: built, opened and shown.
@@ -282,26 +284,8 @@ public:
     // The clicked button; buttons are told apart by their caption (item->text()).
     void Toolbar11_Action(Toolbar1 *control, QAction *item);
 
-    // ---- Menu items of the window's menu bar, by their names ----
-    QAction *Sisalto() const;
-    QAction *MenuSisaltoMenuNaytaHarmaaSavyt() const;
-    QAction *MenuSisaltoShowToolbar() const;
-    QAction *Edit() const;
-    QAction *MenuMuokkausLahjoita() const;
-    QAction *kMenuLahjoitaEUR() const;
-    QAction *kMenuLahjoitaUSD() const;
-    QAction *AppleOhjelmasta() const;
-    QAction *EditSelectAll() const;
-    QAction *UntitledMenu0() const;
-    QAction *EditClear() const;
-    QAction *EditPaste() const;
-    QAction *EditCopy() const;
-    QAction *EditCut() const;
-    QAction *UntitledMenu1() const;
-    QAction *EditUndo() const;
-    QAction *File() const;
-    QAction *kMenuFilekMenuLopeta() const;
-    QAction *FileClose() const;
+    // The menu items of the window's menu bar, one accessor per item name (Sisalto() ...
+    // FileClose()), come from MenuItemAccessors.
 
     // ---- Menu handlers and window events ----
     // Event_Open runs at the end of construction (after the controls' Open handlers);
