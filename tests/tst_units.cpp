@@ -29,6 +29,7 @@ private slots:
     void switchBackAndForth();
     void typedSizeComesBack_data();
     void typedSizeComesBack();
+    void documentSizeFollowsEverySwitch();
 
 private:
     QRadioButton *button(const QString &code) const;
@@ -312,6 +313,31 @@ void TestUnits::typedSizeComesBack() {
         QCOMPARE(pixels(), scanPixels);
     }
     QVERIFY(win->kukatekee.isEmpty());
+}
+
+// The document size always describes the enlarged size shown, even when the last write of a switch
+// leaves a pixel count as it was: 210 x 297 mm at 159 %, from points back to millimetres, gives a
+// scan 5578 pixels high in both units, while the enlarged height went through 1338.78 mm on the way.
+void TestUnits::documentSizeFollowsEverySwitch() {
+    QTest::mouseClick(win->cma(), Qt::LeftButton);
+    QTest::keyClicks(win->cma(), QStringLiteral("210"));
+    QTest::keyClick(win->cma(), Qt::Key_Tab);
+    QTest::keyClicks(win->cmb(), QStringLiteral("297"));
+    QTest::keyClick(win->cmb(), Qt::Key_Tab);
+    QTest::keyClick(win->cmc(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(win->cmc(), QStringLiteral("333"));
+    QTest::keyClick(win->cmc(), Qt::Key_Tab);
+    QCOMPARE(win->Suursuhde()->currentText(), QStringLiteral("159"));
+
+    for (const char *code : {"bcm", "binch", "bpt", "bmm", "bpt", "bcm", "bmm"}) {
+        click(QString::fromLatin1(code));
+        const QString shown = win->dokkoko()->text();
+        win->dokumentinkoko();
+        QCOMPARE(shown, win->dokkoko()->text());
+    }
+    QCOMPARE(win->cmc()->text(), QStringLiteral("333.9"));
+    QCOMPARE(win->cmd()->text(), QStringLiteral("472.23"));
+    QCOMPARE(win->dokkoko()->text(), QStringLiteral("21.48"));
 }
 
 QTEST_MAIN(TestUnits)

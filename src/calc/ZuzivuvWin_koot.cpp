@@ -99,10 +99,17 @@ void ZuzivuvWin::pikselitoikea() {
     pikselitDigi(cmd(), pikselib(0));
 }
 
+// The pixel fields' handlers recompute the document size. A count that stays the same runs no
+// handler (Qt reports no change then), yet the size it came from may have changed, so the document
+// size is recomputed here in that case.
 void ZuzivuvWin::pikselitDigi(QLineEdit *from, QLineEdit *to) {
     if (!from || !to)
         return;
-    write(to, calc::pixelsFromSizeText(number(from), calc::selectedUnit(*this), number(skandpi())));
+    const auto text = calc::pixelsFromSizeText(number(from), calc::selectedUnit(*this), number(skandpi()));
+    if (text && to->text() == *text)
+        dokumentinkoko();
+    else
+        write(to, text);
 }
 
 void ZuzivuvWin::dokumentinkoko() {
