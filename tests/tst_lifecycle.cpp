@@ -33,6 +33,18 @@ QPoint centred(const QSize &size) {
     return area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 3);
 }
 
+// Another window takes the activation, then `win` is activated again (without a window manager
+// nothing else moves the activation).
+bool activateAgain(QWidget *win) {
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    if (!QTest::qWaitFor([win] { return !win->isActiveWindow(); }))
+        return false;
+    QApplication::setActiveWindow(win);
+    return QTest::qWaitFor([win] { return win->isActiveWindow(); });
+}
+
 } // namespace
 
 class TestLifecycle : public QObject {
@@ -148,12 +160,7 @@ void TestLifecycle::firstActivationEmptiesTheOriginalSize() {
     // Later activations leave the fields alone.
     win->cma()->setText(QStringLiteral("100"));
     win->cmb()->setText(QStringLiteral("150"));
-    QWidget other;
-    other.show();
-    QApplication::setActiveWindow(&other);
-    QTRY_VERIFY(!win->isActiveWindow());
-    QApplication::setActiveWindow(win);
-    QTRY_VERIFY(win->isActiveWindow());
+    QVERIFY(activateAgain(win));
     QCOMPARE(win->cma()->text(), QStringLiteral("100"));
     QCOMPARE(win->cmb()->text(), QStringLiteral("150"));
 }
@@ -162,19 +169,13 @@ void TestLifecycle::closeItemNamesTheActiveWindow() {
     ZuzivuvWin *win = open();
     win->activateWindow(); // without a window manager nothing else activates it
     QTRY_VERIFY(win->isActiveWindow());
-    if (!win->FileClose())
-        QSKIP("The shared menu bar has no Close item yet");
+    QVERIFY(win->FileClose());
     const QString expected = kieliversiot::kMenuClose() + QLatin1Char(' ') + win->windowTitle();
     QCOMPARE(win->FileClose()->text(), expected);
     QCOMPARE(expected, QStringLiteral("Close Vantoli")); // with the default texts
     // Another window renames the shared item; the main window names itself again when active.
     win->FileClose()->setText(QStringLiteral("Close Ratio"));
-    QWidget other;
-    other.show();
-    QApplication::setActiveWindow(&other);
-    QTRY_VERIFY(!win->isActiveWindow());
-    QApplication::setActiveWindow(win);
-    QTRY_VERIFY(win->isActiveWindow());
+    QVERIFY(activateAgain(win));
     QCOMPARE(win->FileClose()->text(), expected);
 }
 
