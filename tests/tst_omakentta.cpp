@@ -211,6 +211,10 @@ void TestOmaKentta::contextMenuFromTheMouse() {
     QApplication::sendEvent(cma, &event);
     QCOMPARE(shown.size(), 6);
     QCOMPARE(cma->selectedText(), "21970");
+    // The offscreen platform may leave no window active once the popup is gone, where a window
+    // manager would give the activation back; that move is not one the field reports.
+    if (!QApplication::activeWindow())
+        window->activateWindow();
     QTRY_VERIFY(cma->hasFocus());
     QCOMPARE(got.size(), 0);
     QCOMPARE(lost.size(), 0);
