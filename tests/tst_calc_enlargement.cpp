@@ -1,8 +1,8 @@
 #include <QtTest>
 
 #include "calc/numtext.h"
-#include "calc/paperikoot.h"
-#include "calc/suurennus.h"
+#include "calc/paperrecognition.h"
+#include "calc/enlargement.h"
 #include "support/optionaltext.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "calc/megapikselit.h"
+#include "calc/megapixels.h"
 #include "support/optionaltext.h"
 
 #include <cmath>

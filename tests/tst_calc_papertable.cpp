@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "mainwindow/form/mittavertailutaulukko.h"
+#include "calc/papertable.h"
 
 namespace tbl = mittavertailutaulukko;
 

@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "calc/dokumentti.h"
-#include "calc/pikselit.h"
+#include "calc/documentsize.h"
+#include "calc/pixels.h"
 #include "support/optionaltext.h"
 
 #include <limits>

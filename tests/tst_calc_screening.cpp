@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "calc/rasterointi.h"
+#include "calc/screening.h"
 #include "support/optionaltext.h"
 
 using calc::QualityBand;

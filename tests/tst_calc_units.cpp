@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "calc/numtext.h"
-#include "calc/paperikoot.h"
+#include "calc/paperrecognition.h"
 #include "calc/units.h"
 #include "support/optionaltext.h"
 

@@ -5,12 +5,12 @@
 
 #include "app/SuuntaKangas.h"
 #include "app/Toolbar1.h"
-#include "app/kieliversiot.h"
+#include "texts/kieliversiot.h"
 #include "app/omaKentta.h"
 #include "calc/numtext.h"
 #include "mainwindow/form/ZuzivuvWin.h"
 #include "mainwindow/form/controlarrays.h"
-#include "mainwindow/form/mittavertailutaulukko.h"
+#include "calc/papertable.h"
 #include "platform/SegmentedControl.h"
 
 #include <QComboBox>

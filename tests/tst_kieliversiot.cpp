@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "app/kieliversiot.h"
+#include "texts/kieliversiot.h"
 #include "support/stubtranslator.h"
 
 namespace {
@@ -14,7 +14,7 @@ struct Text {
 const QList<Text> &allTexts() {
     static const QList<Text> texts = {
 #define X(name, text) {QStringLiteral(#name), &kieliversiot::name, QString::fromUtf16(text)},
-#include "app/kieliversiot_table.h"
+#include "texts/kieliversiot_table.h"
 #undef X
     };
     return texts;

@@ -6,7 +6,7 @@
 
 #include "app/App.h"
 #include "app/Toolbar1.h"
-#include "app/kieliversiot.h"
+#include "texts/kieliversiot.h"
 #include "app/omaKentta.h"
 #include "mainwindow/form/ZuzivuvWin.h"
 #include "platform/PreferencesFile.h"

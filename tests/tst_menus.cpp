@@ -7,7 +7,7 @@
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "app/Toolbar1.h"
-#include "app/kieliversiot.h"
+#include "texts/kieliversiot.h"
 #include "app/omaKentta.h"
 #include "mainwindow/form/ZuzivuvWin.h"
 #include "support/stubtranslator.h"

@@ -14,25 +14,6 @@
 
 namespace {
 
-// omaKentta reports every move of the caret or the selection as SelChange. A build whose field
-// does not report them yet gets the same reports wired here, so that typing behaves as it does
-// in the program.
-bool fieldReportsCaretMoves() {
-    omaKentta probe;
-    probe.setText(QStringLiteral("12"));
-    QSignalSpy spy(&probe, &omaKentta::SelChange);
-    probe.setCursorPosition(0);
-    return !spy.isEmpty();
-}
-
-void reportCaretMoves(omaKentta *field) {
-    static const bool reports = fieldReportsCaretMoves();
-    if (reports)
-        return;
-    QObject::connect(field, &QLineEdit::cursorPositionChanged, field, &omaKentta::SelChange);
-    QObject::connect(field, &QLineEdit::selectionChanged, field, &omaKentta::SelChange);
-}
-
 // Types `text` over the field's whole text, key by key, as a person does.
 void type(QLineEdit *field, const QString &text) {
     field->selectAll();
@@ -122,8 +103,6 @@ void TestScanned::init() {
     win->suoritaSivunVaihto(0);
     click(win->bmm());
     win->mikamitta = QStringLiteral("bmm");
-    reportCaretMoves(win->cmc());
-    reportCaretMoves(win->cmd());
     QVERIFY(win->kukatekee.isEmpty());
 }
 

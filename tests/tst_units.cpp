@@ -5,7 +5,7 @@
 
 #include <QtTest>
 
-#include "app/kieliversiot.h"
+#include "texts/kieliversiot.h"
 #include "app/omaKentta.h"
 #include "mainwindow/form/ZuzivuvWin.h"
 

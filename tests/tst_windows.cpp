@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
-#include "app/kieliversiot.h"
+#include "texts/kieliversiot.h"
 #include "app/pictures.h"
 #include "windows/Ohjelmasta.h"
 #include "windows/Rasteriikkuna.h"

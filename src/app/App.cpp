@@ -13,6 +13,8 @@ App *App::instance() {
         theApp = new App;
         if (QCoreApplication::instance())
             theApp->setParent(QCoreApplication::instance());
+        // Menu items that no field or window answers come to the application object.
+        MenuBar1::instance()->setApplicationHandlerOwner(theApp);
     }
     return theApp;
 }

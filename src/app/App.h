@@ -1,6 +1,8 @@
 #pragma once
 // The application object: one per run, created at start-up, reached through App::instance().
 
+#include "texts/version.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -26,13 +28,13 @@ public:
     bool isoIkkunaKoko = false;
 
     // Version data.
-    static constexpr int MajorVersion = 3;
-    static constexpr int MinorVersion = 7;
-    static constexpr int BugVersion = 0;
-    static constexpr int StageCode = 3;
-    static constexpr int NonReleaseVersion = 23;
-    static QString ShortVersion() { return QStringLiteral("3.7"); }
-    static QString LongVersion() { return QStringLiteral("Vantoli 3.7, prepress calculator"); }
+    static constexpr int MajorVersion = version::MajorVersion;
+    static constexpr int MinorVersion = version::MinorVersion;
+    static constexpr int BugVersion = version::BugVersion;
+    static constexpr int StageCode = version::StageCode;
+    static constexpr int NonReleaseVersion = version::NonReleaseVersion;
+    static QString ShortVersion() { return version::ShortVersion(); }
+    static QString LongVersion() { return version::LongVersion(); }
 
     // The application's menu bar, the shared one; set at start-up.
     MenuBar1 *MenuBar = nullptr;

@@ -1,7 +1,6 @@
 #include "app/MenuBar1.h"
 
-#include "app/App.h"
-#include "app/kieliversiot.h"
+#include "texts/kieliversiot.h"
 
 #include <QAction>
 #include <QApplication>
@@ -151,7 +150,7 @@ bool MenuBar1::dispatch(const QString &itemName) {
         if (w->isWindow())
             break;
     }
-    if (callHandler(App::instance(), itemName))
+    if (applicationOwner_ && callHandler(applicationOwner_, itemName))
         return true;
     return standardAction(itemName);
 }

@@ -45,6 +45,10 @@ public:
     using Handler = std::function<bool()>;
     void addMenuHandler(QObject *owner, const QString &itemName, Handler handler);
 
+    // The application object, asked after the focused field and the active window. The
+    // application object names itself here when it is made.
+    void setApplicationHandlerOwner(QObject *owner) { applicationOwner_ = owner; }
+
     // Sends the item of that name to its answerers as a choice would; true when one handled it.
     bool dispatch(const QString &itemName);
 
@@ -74,4 +78,5 @@ private:
         Handler handler;
     };
     QVector<Registration> handlers_;
+    QPointer<QObject> applicationOwner_;
 };

@@ -1,6 +1,6 @@
 #include "app/Toolbar1.h"
 
-#include "app/kieliversiot.h"
+#include "texts/kieliversiot.h"
 #include "app/pictures.h"
 
 #include <QAction>

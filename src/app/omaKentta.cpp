@@ -1,7 +1,7 @@
 #include "app/omaKentta.h"
 
 #include "app/MenuBar1.h"
-#include "app/kieliversiot.h"
+#include "texts/kieliversiot.h"
 
 #include <QAction>
 #include <QApplication>

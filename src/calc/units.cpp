@@ -1,8 +1,8 @@
 #include "calc/units.h"
 
-#include "app/kieliversiot.h"
+#include "texts/kieliversiot.h"
 #include "calc/numtext.h"
-#include "mainwindow/form/mittavertailutaulukko.h"
+#include "calc/papertable.h"
 
 namespace calc {
 

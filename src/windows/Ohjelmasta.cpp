@@ -1,7 +1,7 @@
 #include "windows/Ohjelmasta.h"
 
-#include "app/App.h"
-#include "app/kieliversiot.h"
+#include "texts/version.h"
+#include "texts/kieliversiot.h"
 #include "app/pictures.h"
 #include "windows/openwindows.h"
 #include "windows/windowkit.h"
@@ -89,7 +89,7 @@ void Ohjelmasta::_CreateControls0() {
 
 void Ohjelmasta::StaticText1_Open(QLabel *label) {
     if (label)
-        label->setText(kKieliVersio() + QLatin1String("  ") + App::ShortVersion());
+        label->setText(kKieliVersio() + QLatin1String("  ") + version::ShortVersion());
 }
 
 bool Ohjelmasta::Event_MouseDown(int, int) {

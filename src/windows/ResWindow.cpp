@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
-#include "app/kieliversiot.h"
+#include "texts/kieliversiot.h"
 #include "windows/windowkit.h"
 
 #include <QKeyEvent>

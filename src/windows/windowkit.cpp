@@ -1,6 +1,6 @@
 #include "windows/windowkit.h"
 
-#include "app/kieliversiot.h"
+#include "texts/kieliversiot.h"
 
 #include <QFontDatabase>
 #include <QPainter>

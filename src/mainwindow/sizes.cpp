@@ -3,11 +3,11 @@
 // back; every write runs the written field's own change handler at once, nested.
 
 #include "app/omaKentta.h"
-#include "calc/ZuzivuvWin_yksikko.h"
-#include "calc/dokumentti.h"
-#include "calc/paperikoot.h"
-#include "calc/pikselit.h"
-#include "calc/suurennus.h"
+#include "mainwindow/fields.h"
+#include "calc/documentsize.h"
+#include "calc/paperrecognition.h"
+#include "calc/pixels.h"
+#include "calc/enlargement.h"
 #include "calc/units.h"
 #include "mainwindow/form/ZuzivuvWin.h"
 
@@ -19,8 +19,8 @@
 
 namespace {
 
-using calc::number;
-using calc::write;
+using fields::number;
+using fields::write;
 
 calc::ColourMode selectedColourMode(const ZuzivuvWin &w) {
     if (w.blineart()->isChecked())
@@ -82,7 +82,7 @@ void switchUnit(ZuzivuvWin &w, calc::Unit to) {
 } // namespace
 
 int ZuzivuvWin::palautapaperikoko(double a, double b) {
-    return calc::recognisePaper(a, b, calc::selectedUnit(*this));
+    return calc::recognisePaper(a, b, fields::selectedUnit(*this));
 }
 
 void ZuzivuvWin::laskesuurennuskoko() {
@@ -105,7 +105,7 @@ void ZuzivuvWin::pikselitoikea() {
 void ZuzivuvWin::pikselitDigi(QLineEdit *from, QLineEdit *to) {
     if (!from || !to)
         return;
-    const auto text = calc::pixelsFromSizeText(number(from), calc::selectedUnit(*this), number(skandpi()));
+    const auto text = calc::pixelsFromSizeText(number(from), fields::selectedUnit(*this), number(skandpi()));
     if (text && to->text() == *text)
         dokumentinkoko();
     else
@@ -118,7 +118,7 @@ void ZuzivuvWin::dokumentinkoko() {
     if (pageShown() == 1) {
         megabytes = calc::digitalDocumentMegabytes(number(pikselia(1)), number(pikselib(1)), mode);
     } else {
-        megabytes = calc::scannedDocumentMegabytes(number(cmc()), number(cmd()), calc::selectedUnit(*this),
+        megabytes = calc::scannedDocumentMegabytes(number(cmc()), number(cmd()), fields::selectedUnit(*this),
                                                    number(skandpi()), mode);
     }
     write(dokkoko(), calc::documentSizeText(megabytes));
@@ -149,11 +149,11 @@ double ZuzivuvWin::haesuhdekerroin() {
 }
 
 void ZuzivuvWin::sentitDigistaOikea() {
-    write(cmf(), calc::printSizeText(number(pikselib(1)), number(skandpi()), calc::selectedUnit(*this)));
+    write(cmf(), calc::printSizeText(number(pikselib(1)), number(skandpi()), fields::selectedUnit(*this)));
 }
 
 void ZuzivuvWin::sentitDigistaVasen() {
-    write(cme(), calc::printSizeText(number(pikselia(1)), number(skandpi()), calc::selectedUnit(*this)));
+    write(cme(), calc::printSizeText(number(pikselia(1)), number(skandpi()), fields::selectedUnit(*this)));
 }
 
 void ZuzivuvWin::OtsikkoKoonLaatumuunnos(const QString &unit) {

@@ -1,4 +1,4 @@
-#include "calc/dokumentti.h"
+#include "calc/documentsize.h"
 
 #include "calc/fieldtext.h"
 #include "calc/numtext.h"

@@ -1,4 +1,4 @@
-#include "calc/megapikselit.h"
+#include "calc/megapixels.h"
 
 #include "calc/numtext.h"
 

@@ -5,11 +5,11 @@
 // nested change never recomputes what its caller is computing.
 
 #include "app/omaKentta.h"
-#include "calc/ZuzivuvWin_yksikko.h"
-#include "calc/paperikoot.h"
-#include "calc/suurennus.h"
+#include "mainwindow/fields.h"
+#include "calc/paperrecognition.h"
+#include "calc/enlargement.h"
 #include "mainwindow/form/ZuzivuvWin.h"
-#include "mainwindow/form/mittavertailutaulukko.h"
+#include "calc/papertable.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -18,8 +18,8 @@
 
 namespace {
 
-using calc::number;
-using calc::write;
+using fields::number;
+using fields::write;
 
 // The paper-size lists show the recognised A or B size, or their first empty row.
 void showOriginalPaper(ZuzivuvWin &w) {
@@ -87,7 +87,7 @@ void workScaleBack(ZuzivuvWin &w, const QString &name, int sides) {
 // Width and height of a table row for the list handlers, in the unit of the checked button;
 // nothing (the fields keep their texts) when none of the four units is checked.
 std::optional<calc::SizeTexts> paperSize(const ZuzivuvWin &w, int row) {
-    return calc::paperSizeTexts(row, calc::selectedUnit(w));
+    return calc::paperSizeTexts(row, fields::selectedUnit(w));
 }
 
 } // namespace

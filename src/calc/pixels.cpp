@@ -1,4 +1,4 @@
-#include "calc/pikselit.h"
+#include "calc/pixels.h"
 
 #include "calc/fieldtext.h"
 #include "calc/numtext.h"

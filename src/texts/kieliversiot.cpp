@@ -1,6 +1,4 @@
-#include "app/kieliversiot.h"
-
-#include "app/resources.h"
+#include "texts/kieliversiot.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -8,7 +6,6 @@
 namespace kieliversiot {
 
 bool loadTranslations(const QLocale &locale) {
-    ensureResources();
     auto *translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(locale, QStringLiteral("vantoli"), QStringLiteral("_"),
                          QStringLiteral(":/translations")) &&
@@ -33,7 +30,7 @@ QString lookup(QStringView key, QStringView defaultText, const QString &language
     QString name(const QString &language) {                                                                  \
         return lookup(u"kieliversiot." #name, text, language);                                               \
     }
-#include "app/kieliversiot_table.h"
+#include "texts/kieliversiot_table.h"
 #undef X
 
 } // namespace kieliversiot

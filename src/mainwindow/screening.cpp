@@ -4,7 +4,7 @@
 
 #include "app/omaKentta.h"
 #include "calc/numtext.h"
-#include "calc/rasterointi.h"
+#include "calc/screening.h"
 
 #include <QComboBox>
 #include <QLabel>

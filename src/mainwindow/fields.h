@@ -11,24 +11,24 @@
 
 #include <optional>
 
-namespace calc {
+namespace fields {
 
 // The unit of the checked button among bmm, bcm, binch and bpt; Unit::None when none of the four
 // is checked (the hidden pica button is not one of them).
-inline Unit selectedUnit(const ZuzivuvWin &window) {
+inline calc::Unit selectedUnit(const ZuzivuvWin &window) {
     if (window.bmm()->isChecked())
-        return Unit::Mm;
+        return calc::Unit::Mm;
     if (window.bcm()->isChecked())
-        return Unit::Cm;
+        return calc::Unit::Cm;
     if (window.binch()->isChecked())
-        return Unit::Inch;
+        return calc::Unit::Inch;
     if (window.bpt()->isChecked())
-        return Unit::Pt;
-    return Unit::None;
+        return calc::Unit::Pt;
+    return calc::Unit::None;
 }
 
 inline double number(const QLineEdit *field) {
-    return val(field->text());
+    return calc::val(field->text());
 }
 
 // A computed text goes into the field; no text (the value was not finite) leaves it as it is.
@@ -37,4 +37,4 @@ inline void write(QLineEdit *field, const std::optional<QString> &text) {
         field->setText(*text);
 }
 
-} // namespace calc
+} // namespace fields

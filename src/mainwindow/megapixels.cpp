@@ -4,7 +4,7 @@
 
 #include "app/SuuntaKangas.h"
 #include "app/omaKentta.h"
-#include "calc/megapikselit.h"
+#include "calc/megapixels.h"
 
 #include <QComboBox>
 #include <QGroupBox>

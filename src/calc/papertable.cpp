@@ -1,4 +1,4 @@
-#include "mainwindow/form/mittavertailutaulukko.h"
+#include "calc/papertable.h"
 
 #include "calc/numtext.h"
 

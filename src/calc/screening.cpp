@@ -1,6 +1,6 @@
-#include "calc/rasterointi.h"
+#include "calc/screening.h"
 
-#include "app/kieliversiot.h"
+#include "texts/kieliversiot.h"
 #include "calc/fieldtext.h"
 #include "calc/numtext.h"
 

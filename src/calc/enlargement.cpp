@@ -1,4 +1,4 @@
-#include "calc/suurennus.h"
+#include "calc/enlargement.h"
 
 #include "calc/numtext.h"
 

@@ -6,10 +6,10 @@
 #include "app/MenuBar1.h"
 #include "app/SuuntaKangas.h"
 #include "app/Toolbar1.h"
-#include "app/kieliversiot.h"
+#include "texts/kieliversiot.h"
 #include "app/omaKentta.h"
 #include "mainwindow/form/controlarrays.h"
-#include "mainwindow/form/mittavertailutaulukko.h"
+#include "calc/papertable.h"
 #include "platform/SegmentedControl.h"
 
 #include <QButtonGroup>

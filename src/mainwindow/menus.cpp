@@ -5,7 +5,7 @@
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "app/Toolbar1.h"
-#include "app/kieliversiot.h"
+#include "texts/kieliversiot.h"
 #include "platform/ToolbarVisibility.h"
 #include "windows/Rasteriikkuna.h"
 #include "windows/ResWindow.h"

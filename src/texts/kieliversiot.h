@@ -10,7 +10,8 @@ namespace kieliversiot {
 
 // Installs the translation of the program's texts for `locale` from the resources
 // (":/translations/vantoli_<locale>.qm"), if there is one; true when one was installed.
-// Called once at start-up, right after the application object of Qt exists.
+// Called once at start-up, right after the application object of Qt exists and the program's
+// resources are registered.
 bool loadTranslations(const QLocale &locale = QLocale::system());
 
 // Looks a text up under `key` ("context.name"); gives `defaultText` when no translation has it.
@@ -19,7 +20,7 @@ bool loadTranslations(const QLocale &locale = QLocale::system());
 QString lookup(QStringView key, QStringView defaultText, const QString &language = QString());
 
 #define X(name, text) QString name(const QString &language = QString());
-#include "app/kieliversiot_table.h"
+#include "texts/kieliversiot_table.h"
 #undef X
 
 } // namespace kieliversiot

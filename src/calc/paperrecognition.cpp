@@ -1,7 +1,7 @@
-#include "calc/paperikoot.h"
+#include "calc/paperrecognition.h"
 
 #include "calc/numtext.h"
-#include "mainwindow/form/mittavertailutaulukko.h"
+#include "calc/papertable.h"
 
 namespace calc {
 

@@ -3,10 +3,10 @@
 
 #include "mainwindow/form/ZuzivuvWin.h"
 
-#include "app/kieliversiot.h"
+#include "texts/kieliversiot.h"
 #include "app/omaKentta.h"
 #include "calc/numtext.h"
-#include "calc/rasterointi.h"
+#include "calc/screening.h"
 
 #include <QComboBox>
 #include <QLabel>
