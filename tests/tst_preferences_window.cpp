@@ -70,6 +70,7 @@ private slots:
     void shiftHeldThenTheFileDecidesTheForm();
     void optionHeldIsWrittenAsTheLargeForm();
     void unitSwitchAfterReadingKnowsTheUnit();
+    void failedSaveIsReportedAndTheProgramEnds();
 
 private:
     ZuzivuvWin *open(Qt::KeyboardModifiers held = Qt::NoModifier);
@@ -337,6 +338,19 @@ void TestPreferencesWindow::unitSwitchAfterReadingKnowsTheUnit() {
     putFile(Place::File, "vvari brgb\r");
     win = open();
     QCOMPARE(win->mikamitta, QStringLiteral("bmm"));
+}
+
+void TestPreferencesWindow::failedSaveIsReportedAndTheProgramEnds() {
+    // A folder in the file's place cannot be replaced: closing says so on one line, leaves the
+    // folder as it was and ends the program all the same.
+    putFile(Place::Folder, {});
+    open();
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Vantoli: could not save the settings to %1: "
+                                                                 "there is a folder in its place, not a "
+                                                                 "regular file")
+                                                      .arg(platform::preferencesFilePath())));
+    closeWindow();
+    QVERIFY(QFileInfo(platform::preferencesFilePath()).isDir());
 }
 
 QTEST_MAIN(TestPreferencesWindow)

@@ -9,6 +9,7 @@
 #include "platform/SegmentedControl.h"
 #include "platform/ToolbarVisibility.h"
 
+#include <QDebug>
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QScreen>
@@ -47,8 +48,14 @@ void ZuzivuvWin::kirjoitapreferenssit() {
     prefs.page = pageShown() == 0 ? 0 : 1;
     prefs.toolbarShown = NaytaToolbar;
     prefs.largeForm = App::instance()->isoIkkunaKoko;
-    // Written whole or not at all; a failure leaves the earlier file and is not reported.
-    platform::writePreferencesFile(platform::serializePreferences(prefs));
+    // Written whole or not at all: a failure leaves the earlier file as it was, says so on one line
+    // and lets the window close all the same.
+    const QString path = platform::preferencesFilePath();
+    QString failure;
+    if (!platform::writePreferencesFile(platform::serializePreferences(prefs), path, &failure)) {
+        const QString file = path.isEmpty() ? QLatin1String(platform::kPreferencesFileName) : path;
+        qWarning().noquote() << QStringLiteral("Vantoli: could not save the settings to %1: %2").arg(file, failure);
+    }
 }
 
 void ZuzivuvWin::luepreferenssit() {
