@@ -53,6 +53,7 @@ private slots:
     void impossibleSidesWriteNothing_data();
     void impossibleSidesWriteNothing();
     void impossibleSidesCalledDirectly();
+    void negativeTermsGiveARealRatio();
     void presetFillsTerms_data();
     void presetFillsTerms();
     void presetRecomputesWithCount();
@@ -251,8 +252,8 @@ void TestDigital::incompleteInputsChangeNothing() {
     QCOMPARE(win->pikselib(1)->text(), QStringLiteral("480"));
 }
 
-// An aspect term of 0 or less, or a negative count, gives no real sides: nothing is written, not
-// even the print size.
+// A ratio of the terms that is not above 0, or a negative count, gives no real sides: nothing is
+// written, not even the print size.
 void TestDigital::impossibleSidesWriteNothing_data() {
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("first");
@@ -272,9 +273,9 @@ void TestDigital::impossibleSidesWriteNothing_data() {
     QTest::newRow("negative term") << "12"
                                    << "-4"
                                    << "3";
-    QTest::newRow("both terms negative") << "12"
-                                         << "-4"
-                                         << "-3";
+    QTest::newRow("negative height term") << "12"
+                                          << "4"
+                                          << "-3";
     QTest::newRow("negative count") << "-12"
                                     << "4"
                                     << "3";
@@ -318,6 +319,20 @@ void TestDigital::impossibleSidesCalledDirectly() {
         QCOMPARE(win->pikselia(1)->text(), QStringLiteral("640"));
         QCOMPARE(win->pikselib(1)->text(), QStringLiteral("480"));
     }
+}
+
+// Only the ratio of the terms counts: -3 : -4 is the portrait 3 : 4, print size included.
+void TestDigital::negativeTermsGiveARealRatio() {
+    openGroup();
+    win->skandpi()->setText("300");
+    // Set from code: a person cannot type the sign.
+    win->TextFieldMegapikselit()->setText("12");
+    win->TextFieldKuvasuhde1()->setText("-3");
+    win->TextFieldKuvasuhde2()->setText("-4");
+    QCOMPARE(win->pikselia(1)->text(), QStringLiteral("3000"));
+    QCOMPARE(win->pikselib(1)->text(), QStringLiteral("4000"));
+    QCOMPARE(win->cme()->text(), QStringLiteral("254"));
+    QCOMPARE(win->cmf()->text(), QStringLiteral("338.67"));
 }
 
 void TestDigital::presetFillsTerms_data() {
