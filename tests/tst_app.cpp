@@ -7,7 +7,9 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QLayout>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 
 // Catches what the program would open in the browser.
@@ -37,7 +39,7 @@ private slots:
 
     void centring_data();
     void centring();
-    void centringUsesTheDesignedContentSize();
+    void centringPlacesTheContentArea();
 
     void donationItemsDisabledWhileUnset();
     void donationPages_data();
@@ -160,20 +162,39 @@ void TestApp::centring() {
     QCOMPARE(mitat::keskitysPaikka(screen, window), place);
 }
 
-void TestApp::centringUsesTheDesignedContentSize() {
+// The content area lands on the centred place, the menu bar and the title bar above it; the window
+// frame (2 px wide on the offscreen platform) is not what is placed.
+void TestApp::centringPlacesTheContentArea() {
     QMainWindow window;
     auto *content = new QWidget;
     content->setFixedSize(596, 432);
     window.setCentralWidget(content);
-    MenuBar1::instance()->buildMenuBar(&window);
+    window.setMenuBar(MenuBar1::instance()->buildMenuBar(&window));
+    window.layout()->setSizeConstraint(QLayout::SetFixedSize);
     mitat::keskitaIkkuna(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    QCOMPARE(window.pos(), mitat::keskitysPaikka(screen, QSize(596, 432)));
+    const QPoint place = mitat::keskitysPaikka(screen, QSize(596, 432));
+    QCOMPARE(content->mapToGlobal(QPoint(0, 0)), place);
+    QVERIFY(window.menuBar()->height() > 0);
+    QCOMPARE(window.geometry().topLeft(), place - QPoint(0, window.menuBar()->height()));
+    QVERIFY(window.frameGeometry().top() <= window.geometry().top());
 
+    // A window already shown, elsewhere, is placed the same way.
+    window.move(place + QPoint(-200, 150));
+    QTRY_COMPARE(window.pos(), place + QPoint(-200, 150));
+    mitat::keskitaIkkuna(&window);
+    QTRY_COMPARE(content->mapToGlobal(QPoint(0, 0)), place);
+    QCOMPARE(content->size(), QSize(596, 432));
+
+    // A window without a central widget: its own area is the content.
     QWidget plain;
     plain.resize(200, 100);
     mitat::keskitaIkkuna(&plain);
-    QCOMPARE(plain.pos(), mitat::keskitysPaikka(screen, QSize(200, 100)));
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    QCOMPARE(plain.geometry(), QRect(mitat::keskitysPaikka(screen, QSize(200, 100)), QSize(200, 100)));
     mitat::keskitaIkkuna(nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "mainwindow/form/ZuzivuvWin.h"
 #include "platform/PreferencesFile.h"
 #include "platform/SegmentedControl.h"
+#include "support/imagefixtures.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 
 #include <limits>
 #include <tuple>
@@ -53,6 +55,7 @@ private slots:
     void impossibleSidesWriteNothing_data();
     void impossibleSidesWriteNothing();
     void impossibleSidesCalledDirectly();
+    void negativeTermsGiveARealRatio();
     void presetFillsTerms_data();
     void presetFillsTerms();
     void presetRecomputesWithCount();
@@ -68,6 +71,8 @@ private slots:
     void printSizeMasksPerUnit_data();
     void printSizeMasksPerUnit();
     void printSizesWrittenByTheProgramStayOut();
+    void undoAndRedoAreThePersonsEdits_data();
+    void undoAndRedoAreThePersonsEdits();
 
 private:
     void showDigitalPage();
@@ -251,8 +256,8 @@ void TestDigital::incompleteInputsChangeNothing() {
     QCOMPARE(win->pikselib(1)->text(), QStringLiteral("480"));
 }
 
-// An aspect term of 0 or less, or a negative count, gives no real sides: nothing is written, not
-// even the print size.
+// A ratio of the terms that is not above 0, or a negative count, gives no real sides: nothing is
+// written, not even the print size.
 void TestDigital::impossibleSidesWriteNothing_data() {
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("first");
@@ -272,9 +277,9 @@ void TestDigital::impossibleSidesWriteNothing_data() {
     QTest::newRow("negative term") << "12"
                                    << "-4"
                                    << "3";
-    QTest::newRow("both terms negative") << "12"
-                                         << "-4"
-                                         << "-3";
+    QTest::newRow("negative height term") << "12"
+                                          << "4"
+                                          << "-3";
     QTest::newRow("negative count") << "-12"
                                     << "4"
                                     << "3";
@@ -318,6 +323,20 @@ void TestDigital::impossibleSidesCalledDirectly() {
         QCOMPARE(win->pikselia(1)->text(), QStringLiteral("640"));
         QCOMPARE(win->pikselib(1)->text(), QStringLiteral("480"));
     }
+}
+
+// Only the ratio of the terms counts: -3 : -4 is the portrait 3 : 4, print size included.
+void TestDigital::negativeTermsGiveARealRatio() {
+    openGroup();
+    win->skandpi()->setText("300");
+    // Set from code: a person cannot type the sign.
+    win->TextFieldMegapikselit()->setText("12");
+    win->TextFieldKuvasuhde1()->setText("-3");
+    win->TextFieldKuvasuhde2()->setText("-4");
+    QCOMPARE(win->pikselia(1)->text(), QStringLiteral("3000"));
+    QCOMPARE(win->pikselib(1)->text(), QStringLiteral("4000"));
+    QCOMPARE(win->cme()->text(), QStringLiteral("254"));
+    QCOMPARE(win->cmf()->text(), QStringLiteral("338.67"));
 }
 
 void TestDigital::presetFillsTerms_data() {
@@ -581,6 +600,66 @@ void TestDigital::printSizesWrittenByTheProgramStayOut() {
     // Typing in the field itself still counts.
     type(win->cme(), "72");
     QCOMPARE(win->pikselia(1)->text(), QStringLiteral("999"));
+}
+
+void TestDigital::undoAndRedoAreThePersonsEdits_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("dropped");       // the print size that the drop wrote
+    QTest::addColumn<QString>("droppedPixels"); // the pixel side that the drop wrote
+    QTest::newRow("print width") << "cme"
+                                 << "254"
+                                 << "3000";
+    QTest::newRow("print height") << "cmf"
+                                  << "169.33"
+                                  << "2000";
+}
+
+// Undo and redo in a print-size field are the person's edits as much as typing: the pixels follow
+// the text they bring back. Texts the program writes never count, however the field got them.
+void TestDigital::undoAndRedoAreThePersonsEdits() {
+    QFETCH(QString, field);
+    QFETCH(QString, dropped);
+    QFETCH(QString, droppedPixels);
+    auto *printSize = qobject_cast<QLineEdit *>(win->controlByName(field));
+    QVERIFY(printSize);
+    QLineEdit *pixelSide = field == QLatin1String("cme") ? win->pikselia(1) : win->pikselib(1);
+    const QString typed = QStringLiteral("1181"); // 100 mm at 300 ppi
+
+    win->SegmentedControl1_Action(win->SegmentedControl1(), 1);
+    type(win->skandpi(), "300");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString photo = dir.filePath("photo.png");
+    QVERIFY(fixtures::writeFile(photo, fixtures::qtImage("png", QSize(3000, 2000))));
+    win->Event_DropObject({photo}, Qt::CopyAction);
+    QCOMPARE(pixelSide->text(), droppedPixels);
+    QCOMPARE(printSize->text(), dropped);
+
+    type(printSize, "100");
+    QCOMPARE(win->missafocus, field);
+    QCOMPARE(pixelSide->text(), typed);
+
+    QTest::keyClick(printSize, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(printSize->text(), dropped);
+    QCOMPARE(pixelSide->text(), droppedPixels);
+
+    QTest::keyClick(printSize, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(printSize->text(), QStringLiteral("100"));
+    QCOMPARE(pixelSide->text(), typed);
+
+    // The same through the field's own undo and redo, as its context menu gives them.
+    printSize->undo();
+    QCOMPARE(pixelSide->text(), droppedPixels);
+    printSize->redo();
+    QCOMPARE(pixelSide->text(), typed);
+
+    // A text the program writes while the field still holds the focus token stays out, also
+    // right after an undo.
+    printSize->undo();
+    QCOMPARE(pixelSide->text(), droppedPixels);
+    printSize->setText("50");
+    QCOMPARE(pixelSide->text(), droppedPixels);
+    QCOMPARE(win->missafocus, field);
 }
 
 QTEST_MAIN(TestDigital)

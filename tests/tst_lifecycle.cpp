@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
@@ -27,10 +28,15 @@
 
 namespace {
 
-// Where the centring puts a window whose content area has the given size.
+// Where the centring puts the content area of the given size.
 QPoint centred(const QSize &size) {
     const QRect area = QGuiApplication::primaryScreen()->geometry();
     return area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 3);
+}
+
+// Where the window's content area stands on the screen.
+QPoint contentAt(const ZuzivuvWin *win) {
+    return win->centralWidget()->mapToGlobal(QPoint(0, 0));
 }
 
 // Another window takes the activation, then `win` is activated again (without a window manager
@@ -134,10 +140,14 @@ void TestLifecycle::opening() {
     QCOMPARE(place.y(), (QGuiApplication::primaryScreen()->geometry().height() -
                          (large ? ZuzivuvWin::LargeHeight : ZuzivuvWin::SmallHeight)) /
                             3);
-    QCOMPARE(win->pos(), place);
+    QCOMPARE(contentAt(win), place);
 
     QVERIFY(QTest::qWaitForWindowExposed(win));
-    QCOMPARE(win->pos(), place);
+    // The content area, not the frame, stands there: the menu bar above it, and the frame (2 px
+    // on the offscreen platform) around the whole.
+    QCOMPARE(contentAt(win), place);
+    QCOMPARE(win->geometry().top(), place.y() - win->menuBar()->height());
+    QVERIFY(win->pos() != place);
     win->activateWindow(); // without a window manager nothing else activates it
     QTRY_VERIFY(!win->avaaminenmenossa);
     // The move event reported where the opening put the window.

@@ -6,7 +6,12 @@
 #include <QTemporaryDir>
 
 #if defined(Q_OS_UNIX)
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 using namespace platform;
@@ -77,6 +82,10 @@ private slots:
     void roundTripInExactBytes();
     void writingReplacesTheFileWhole();
     void writeFailures();
+    void failedWriteKeepsTheEarlierFile_data();
+    void failedWriteKeepsTheEarlierFile();
+    void linksInTheFilesPlace_data();
+    void linksInTheFilesPlace();
     void readStates_data();
     void readStates();
     void parse_data();
@@ -188,6 +197,18 @@ void TestPreferences::writeFailures() {
     QVERIFY(!writePreferencesFile(kExample, folderInPlace));
     QVERIFY(QFileInfo(folderInPlace).isDir());
     QVERIFY(QFileInfo::exists(folderInPlace + QStringLiteral("/inside")));
+#if defined(Q_OS_UNIX)
+    // Likewise a FIFO: neither written into nor replaced.
+    const QString fifoInPlace = m_dir.filePath(QStringLiteral("fifo_in_place/QuorvelPrefFile"));
+    QVERIFY(QDir().mkpath(QFileInfo(fifoInPlace).absolutePath()));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifoInPlace).constData(), 0600), 0);
+    QString failure;
+    QVERIFY(!writePreferencesFile(kExample, fifoInPlace, &failure));
+    QCOMPARE(failure, QStringLiteral("there is a FIFO in its place, not a regular file"));
+    struct stat st {};
+    QCOMPARE(::lstat(QFile::encodeName(fifoInPlace).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+#endif
     // A file where the folder should be.
     const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
     QVERIFY(writeRaw(blocker, "x"));
@@ -195,6 +216,175 @@ void TestPreferences::writeFailures() {
     QCOMPARE(readRaw(blocker), QByteArray("x"));
     // No place at all.
     QVERIFY(!writePreferencesFile(kExample, QString()));
+}
+
+void TestPreferences::failedWriteKeepsTheEarlierFile_data() {
+    QTest::addColumn<qint64>("limit"); // bytes the writer may put in a file
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("not a byte fits") << qint64(0) << false;
+    QTest::newRow("the first bytes fit") << qint64(20) << false;
+    QTest::newRow("through a link") << qint64(20) << true;
+}
+
+void TestPreferences::failedWriteKeepsTheEarlierFile() {
+#if defined(Q_OS_UNIX)
+    // The write fails after the file was opened, as on a full disk: a child process may write no
+    // more than `limit` bytes to any file, and writes past that fail (SIGXFSZ ignored). The
+    // writer's answer comes back as the child's exit code.
+    QFETCH(qint64, limit);
+    QFETCH(bool, throughLink);
+    const QString folder = m_dir.filePath(QStringLiteral("limit_%1_%2").arg(limit).arg(throughLink));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/kept");
+    QVERIFY(writeRaw(file, kExample));
+    const QString path = folder + QStringLiteral("/QuorvelPrefFile");
+    if (throughLink)
+        QVERIFY(QFile::link(QStringLiteral("kept"), path));
+    else
+        QVERIFY(QFile::rename(file, path));
+    const QString earlier = throughLink ? file : path;
+
+    Preferences prefs = examplePreferences();
+    prefs.unit = QStringLiteral("bpt");
+    prefs.page = 1;
+    const QByteArray next = serializePreferences(prefs);
+    QVERIFY(next.size() > limit);
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::alarm(30); // a child that hangs ends all the same
+        ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit fileSize {};
+        ::getrlimit(RLIMIT_FSIZE, &fileSize);
+        fileSize.rlim_cur = static_cast<rlim_t>(limit);
+        if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
+            ::_exit(3);
+        QString failure;
+        const bool written = writePreferencesFile(next, path, &failure);
+        ::_exit(written ? 0 : failure.isEmpty() ? 2 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 1); // failed, with a reason
+
+    QCOMPARE(readRaw(earlier), kExample);
+    QCOMPARE(QFileInfo(path).isSymLink(), throughLink);
+    // Nothing is left behind beside it.
+    const QStringList expected = throughLink ? QStringList{QStringLiteral("QuorvelPrefFile"), QStringLiteral("kept")}
+                                             : QStringList{QStringLiteral("QuorvelPrefFile")};
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                    QDir::Name),
+             expected);
+    // Without the limit the same write goes through.
+    QVERIFY(writePreferencesFile(next, path));
+    QCOMPARE(readRaw(earlier), next);
+#else
+    QSKIP("no file size limit here");
+#endif
+}
+
+void TestPreferences::linksInTheFilesPlace_data() {
+    // What the link points to: "file" (holding kExample), "file behind a link", "nothing",
+    // "nothing in a missing folder", "fifo", "folder", "device", "itself".
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("relative"); // the link names its target relative to its own folder
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("regular file") << "file" << false << true;
+    QTest::newRow("regular file, relative link") << "file" << true << true;
+    QTest::newRow("regular file behind a second link") << "file behind a link" << true << true;
+    QTest::newRow("file not there yet") << "nothing" << false << true;
+    QTest::newRow("file not there yet, relative link") << "nothing" << true << true;
+    QTest::newRow("file in a folder not there") << "nothing in a missing folder" << false << false;
+    QTest::newRow("fifo") << "fifo" << false << false;
+    QTest::newRow("folder") << "folder" << true << false;
+    QTest::newRow("device") << "device" << false << false;
+    QTest::newRow("itself") << "itself" << true << false;
+}
+
+void TestPreferences::linksInTheFilesPlace() {
+#if defined(Q_OS_UNIX)
+    QFETCH(QString, target);
+    QFETCH(bool, relative);
+    QFETCH(bool, written);
+    const QString folder = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/mine")));
+    const QString path = folder + QStringLiteral("/QuorvelPrefFile");
+
+    QString end = folder + QStringLiteral("/mine/prefs"); // where the links finally lead
+    if (target == QLatin1String("file")) {
+        QVERIFY(writeRaw(end, kExample));
+    } else if (target == QLatin1String("file behind a link")) {
+        QVERIFY(writeRaw(end, kExample));
+        QVERIFY(QFile::link(QStringLiteral("prefs"), folder + QStringLiteral("/mine/link")));
+    } else if (target == QLatin1String("nothing in a missing folder")) {
+        end = folder + QStringLiteral("/gone/prefs");
+    } else if (target == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(end).constData(), 0600), 0);
+    } else if (target == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(end + QStringLiteral("/inside")));
+    } else if (target == QLatin1String("device")) {
+        // A node of its own (the null device's numbers), never the system's /dev/null: run as root,
+        // a writer that replaced its target would replace the system's node.
+        if (::mknod(QFile::encodeName(end).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("no device node can be made here");
+    } else if (target == QLatin1String("itself")) {
+        end = path;
+    }
+    QString linkText = end;
+    if (target == QLatin1String("file behind a link"))
+        linkText = folder + QStringLiteral("/mine/link");
+    if (relative)
+        linkText = QDir(folder).relativeFilePath(linkText);
+    QCOMPARE(::symlink(QFile::encodeName(linkText).constData(), QFile::encodeName(path).constData()), 0);
+
+    const QByteArray next = "myksikko bpt\rpikt 1\rpikl 1\rosiv 0\rnaytatyokalupalkki 0\risoikkunakoko 1\r";
+    QString failure;
+    QCOMPARE(writePreferencesFile(next, path, &failure), written);
+    QCOMPARE(failure.isEmpty(), written);
+
+    // The link is still the same link, whatever became of the write.
+    QVERIFY(QFileInfo(path).isSymLink());
+    QByteArray linkNow(4096, Qt::Uninitialized);
+    const ssize_t length = ::readlink(QFile::encodeName(path).constData(), linkNow.data(), linkNow.size());
+    QVERIFY(length > 0);
+    linkNow.truncate(length);
+    QCOMPARE(QFile::decodeName(linkNow), linkText);
+
+    if (written) {
+        QVERIFY(QFileInfo(end).isFile());
+        QCOMPARE(readRaw(end), next);
+        QCOMPARE(readPreferencesFile(path).bytes, next);
+    } else if (target == QLatin1String("fifo")) {
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(end).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+    } else if (target == QLatin1String("folder")) {
+        QCOMPARE(QDir(end).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("inside")});
+    } else if (target == QLatin1String("device")) {
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(end).constData(), &st), 0);
+        QVERIFY(S_ISCHR(st.st_mode));
+    } else if (target == QLatin1String("nothing in a missing folder")) {
+        QVERIFY(!QFileInfo::exists(QFileInfo(end).absolutePath()));
+    }
+    // Nothing was left beside the link or the file it leads to.
+    const auto entries = [](const QString &in) {
+        return QDir(in).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    QCOMPARE(entries(folder), (QStringList{QStringLiteral("QuorvelPrefFile"), QStringLiteral("mine")}));
+    QStringList mine;
+    if (target == QLatin1String("file behind a link"))
+        mine << QStringLiteral("link");
+    if (end == folder + QStringLiteral("/mine/prefs"))
+        mine << QStringLiteral("prefs");
+    QCOMPARE(entries(folder + QStringLiteral("/mine")), mine);
+#else
+    QSKIP("no symbolic links here");
+#endif
 }
 
 void TestPreferences::readStates_data() {

@@ -24,14 +24,23 @@ namespace {
 
 enum class Place { Nothing, File, Folder };
 
-// Where the centring puts a window whose content area has the given size.
+// The screens of this test: a main screen of 1920 x 1080 and, to its right, one of 1920 x 1200.
+const QRect mainScreen(0, 0, 1920, 1080);
+const QRect rightScreen(1920, 0, 1920, 1200);
+
+// Where the centring puts the content area of the given size.
 QPoint centred(const QSize &size) {
     const QRect area = QGuiApplication::primaryScreen()->geometry();
     return area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 3);
 }
 
+// Where the window's content area stands on the screen.
+QPoint contentAt(const ZuzivuvWin *win) {
+    return win->centralWidget()->mapToGlobal(QPoint(0, 0));
+}
+
 // A stand-in for "as the centring left it" in the expected positions.
-constexpr int Centred = -1;
+const QPoint asOpened(-1, -1);
 
 // The file read back raw; empty when there is none.
 QByteArray fileBytes() {
@@ -70,6 +79,9 @@ private slots:
     void shiftHeldThenTheFileDecidesTheForm();
     void optionHeldIsWrittenAsTheLargeForm();
     void unitSwitchAfterReadingKnowsTheUnit();
+    void failedSaveIsReportedAndTheProgramEnds();
+    void positionCheckedAsAWhole_data();
+    void positionCheckedAsAWhole();
 
 private:
     ZuzivuvWin *open(Qt::KeyboardModifiers held = Qt::NoModifier);
@@ -79,7 +91,14 @@ private:
     MainWindowSeams seams_;
 };
 
-void TestPreferencesWindow::initTestCase() { QVERIFY(seams_.install()); }
+void TestPreferencesWindow::initTestCase() {
+    QVERIFY(seams_.install());
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    QCOMPARE(screens.size(), 2);
+    QCOMPARE(screens[0]->availableGeometry(), mainScreen);
+    QCOMPARE(screens[1]->availableGeometry(), rightScreen);
+    QCOMPARE(QGuiApplication::primaryScreen(), screens[0]);
+}
 
 void TestPreferencesWindow::init() {
     putFile(Place::Nothing, {});
@@ -170,12 +189,11 @@ void TestPreferencesWindow::reading_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("toolbar");
     QTest::addColumn<bool>("large");
-    QTest::addColumn<QPoint>("position"); // Centred for a coordinate that the centring set
+    QTest::addColumn<QPoint>("position"); // the frame's, or asOpened where the centring decides
     QTest::addColumn<QString>("mikamitta");
 
     const QString mm = QStringLiteral("bmm");
     const QString grey = QStringLiteral("bharmaa");
-    const QPoint asOpened(Centred, Centred);
     auto row = [](const char *name, const QByteArray &bytes) -> QTestData & {
         return QTest::newRow(name) << Place::File << bytes;
     };
@@ -234,9 +252,9 @@ void TestPreferencesWindow::reading_data() {
     row("positions that are no numbers", "pikt nan\rpikl inf\rpikt 0x40\r")
         << mm << false << grey << 0 << false << false << asOpened << mm;
     row("a top below every screen", "pikt 5000\rpikl 60\r")
-        << mm << false << grey << 0 << false << false << QPoint(60, Centred) << mm;
+        << mm << false << grey << 0 << false << false << asOpened << mm;
     row("a left beyond every screen", "pikt 80\rpikl 9000\r")
-        << mm << false << grey << 0 << false << false << QPoint(Centred, 80) << mm;
+        << mm << false << grey << 0 << false << false << asOpened << mm;
     row("an empty file", "") << mm << false << grey << 0 << false << false << asOpened << mm;
     static const char junk[] = "\x00\xff\xfe\r\x00myksikko bcm\r osiv 1\r\x80\x81\x82\rvvari\x00 brgb\r\r\r";
     row("binary junk", QByteArray(junk, sizeof junk - 1))
@@ -264,7 +282,7 @@ void TestPreferencesWindow::reading() {
 
     putFile(place, bytes);
     ZuzivuvWin *win = open();
-    // Where the centring put the window: by the small form, as no key was held.
+    // Where the centring put the content: by the small form, as no key was held.
     const QPoint opening = centred(QSize(ZuzivuvWin::DesignedWidth, ZuzivuvWin::SmallHeight));
     QVERIFY(QTest::qWaitForWindowExposed(win));
 
@@ -288,11 +306,14 @@ void TestPreferencesWindow::reading() {
     QCOMPARE(win->centralWidget()->height(), large ? ZuzivuvWin::LargeHeight : ZuzivuvWin::SmallHeight);
     QCOMPARE(win->GroupBox3()->isVisible(), large);
 
-    const QPoint expected(position.x() == Centred ? opening.x() : position.x(),
-                          position.y() == Centred ? opening.y() : position.y());
-    QCOMPARE(win->pos(), expected);
-    QTRY_COMPARE(App::instance()->wintop, qint64(expected.y()));
-    QCOMPARE(App::instance()->winleft, qint64(expected.x()));
+    // A toolbar shown after the centring keeps the frame in place and pushes the content down.
+    const QPoint toolbarAbove(0, toolbar ? win->Toolbar11()->height() : 0);
+    if (position == asOpened)
+        QCOMPARE(contentAt(win) - toolbarAbove, opening);
+    else
+        QCOMPARE(win->pos(), position);
+    QTRY_COMPARE(App::instance()->wintop, qint64(win->pos().y()));
+    QCOMPARE(App::instance()->winleft, qint64(win->pos().x()));
 
     // The unit the size fields are in is always known after the reading.
     QCOMPARE(win->mikamitta, mikamitta);
@@ -313,7 +334,7 @@ void TestPreferencesWindow::shiftHeldThenTheFileDecidesTheForm() {
     QVERIFY(!win->tulostinresminimi()->isVisible());
     QVERIFY(!App::instance()->isoIkkunaKoko);
     // The window was centred in the large form and is not centred again.
-    QCOMPARE(win->pos(), centred(QSize(ZuzivuvWin::DesignedWidth, ZuzivuvWin::LargeHeight)));
+    QCOMPARE(contentAt(win), centred(QSize(ZuzivuvWin::DesignedWidth, ZuzivuvWin::LargeHeight)));
     closeWindow();
     QVERIFY(fileBytes().endsWith("isoikkunakoko 0\r"));
 }
@@ -322,7 +343,7 @@ void TestPreferencesWindow::optionHeldIsWrittenAsTheLargeForm() {
     ZuzivuvWin *win = open(Qt::AltModifier);
     QVERIFY(QTest::qWaitForWindowExposed(win));
     QCOMPARE(win->centralWidget()->height(), ZuzivuvWin::LargeHeight);
-    QCOMPARE(win->pos(), centred(QSize(ZuzivuvWin::DesignedWidth, ZuzivuvWin::LargeHeight)));
+    QCOMPARE(contentAt(win), centred(QSize(ZuzivuvWin::DesignedWidth, ZuzivuvWin::LargeHeight)));
     closeWindow();
     QVERIFY(fileBytes().endsWith("osiv 0\rnaytatyokalupalkki 0\risoikkunakoko 1\r"));
 }
@@ -339,5 +360,79 @@ void TestPreferencesWindow::unitSwitchAfterReadingKnowsTheUnit() {
     QCOMPARE(win->mikamitta, QStringLiteral("bmm"));
 }
 
-QTEST_MAIN(TestPreferencesWindow)
+void TestPreferencesWindow::failedSaveIsReportedAndTheProgramEnds() {
+    // A folder in the file's place cannot be replaced: closing says so on one line, leaves the
+    // folder as it was and ends the program all the same.
+    putFile(Place::Folder, {});
+    open();
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Vantoli: could not save the settings to %1: "
+                                                                 "there is a folder in its place, not a "
+                                                                 "regular file")
+                                                      .arg(platform::preferencesFilePath())));
+    closeWindow();
+    QVERIFY(QFileInfo(platform::preferencesFilePath()).isDir());
+}
+
+// The stored Top and Left are taken together, and only where a strip of the window's title bar of
+// at least 100 x 20 px lies on one screen; otherwise the window stays centred.
+void TestPreferencesWindow::positionCheckedAsAWhole_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QPoint>("position"); // the frame's, or asOpened
+
+    // The right screen reaches 120 px lower than the main one.
+    QTest::newRow("below the main screen's foot, on the right screen") << QByteArray("pikt 1150\rpikl 2000\r")
+                                                                        << QPoint(2000, 1150);
+    QTest::newRow("left before top") << QByteArray("pikl 2000\rpikt 1150\r") << QPoint(2000, 1150);
+    QTest::newRow("corner off every screen, title bar on the right one")
+        << QByteArray("pikt 1150\rpikl 1800\r") << QPoint(1800, 1150);
+    QTest::newRow("on the main screen") << QByteArray("pikt 1050\rpikl 100\r") << QPoint(100, 1050);
+    QTest::newRow("20 px of title bar high") << QByteArray("pikt 1180\rpikl 2000\r") << QPoint(2000, 1180);
+    QTest::newRow("100 px of title bar wide") << QByteArray("pikt 500\rpikl 3740\r") << QPoint(3740, 500);
+    QTest::newRow("19 px of title bar high") << QByteArray("pikt 1181\rpikl 2000\r") << asOpened;
+    QTest::newRow("99 px of title bar wide") << QByteArray("pikt 500\rpikl 3741\r") << asOpened;
+    QTest::newRow("1 px of title bar high") << QByteArray("pikt 1199\rpikl 2000\r") << asOpened;
+    QTest::newRow("1 px of title bar wide") << QByteArray("pikt 500\rpikl 3839\r") << asOpened;
+    QTest::newRow("below every screen") << QByteArray("pikt 1200\rpikl 2000\r") << asOpened;
+    QTest::newRow("the last of a key decides") << QByteArray("pikt 5000\rpikl 9000\rpikt 1150\rpikl 2000\r")
+                                                << QPoint(2000, 1150);
+    QTest::newRow("the last of a key decides, off every screen")
+        << QByteArray("pikt 1150\rpikl 2000\rpikt 1300\r") << asOpened;
+}
+
+void TestPreferencesWindow::positionCheckedAsAWhole() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QPoint, position);
+    putFile(Place::File, bytes);
+    ZuzivuvWin *win = open();
+    QVERIFY(QTest::qWaitForWindowExposed(win));
+    if (position == asOpened)
+        QCOMPARE(contentAt(win), centred(QSize(ZuzivuvWin::DesignedWidth, ZuzivuvWin::SmallHeight)));
+    else
+        QCOMPARE(win->pos(), position);
+    QTRY_COMPARE(App::instance()->wintop, qint64(win->pos().y()));
+    QCOMPARE(App::instance()->winleft, qint64(win->pos().x()));
+}
+
+// Two screens side by side (see mainScreen and rightScreen), set up for the offscreen platform
+// before the application starts.
+int main(int argc, char **argv) {
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    {
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        file.write(R"({"screens": [
+            {"name": "main", "x": 0, "y": 0, "width": 1920, "height": 1080},
+            {"name": "right", "x": 1920, "y": 0, "width": 1920, "height": 1200}]})");
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestPreferencesWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_preferences_window.moc"

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QWindow>
 
 namespace {
 
@@ -429,7 +430,12 @@ void TestWindows::aboutWindowContent() {
     Ohjelmasta *about = Ohjelmasta::instance();
     QCOMPARE(about->size(), QSize(286, 244));
     QCOMPARE(about->minimumSize(), about->maximumSize());
-    QVERIFY(about->windowTitle().isEmpty());
+    // No visible title. The title handed to the platform is not empty, since Qt gives an empty one
+    // the program's name in its place (on X11 the title bar would read "Vantoli").
+    QVERIFY(about->windowHandle());
+    const QString title = about->windowHandle()->title();
+    QVERIFY(!title.isEmpty());
+    QVERIFY(title.trimmed().isEmpty());
     QVERIFY(about->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(!about->findChild<QMenuBar *>());

@@ -3,6 +3,7 @@
 #include "calc/numtext.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 
@@ -20,10 +21,16 @@ void keskitaIkkuna(QWidget *w) {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QSize size = w->size();
+    // Settled first, so that the content stands where the window will show it.
+    if (QLayout *layout = w->layout())
+        layout->activate();
+    const QWidget *content = w;
     if (const auto *main = qobject_cast<const QMainWindow *>(w); main && main->centralWidget())
-        size = main->centralWidget()->size();
-    w->move(keskitysPaikka(screen->geometry().size(), size));
+        content = main->centralWidget();
+    const QPoint place = keskitysPaikka(screen->geometry().size(), content->size());
+    // setGeometry places the window without its frame (a move() would place the frame there): the
+    // title bar goes above that place and the menu bar sits above the content inside it.
+    w->setGeometry(QRect(place - content->mapTo(w, QPoint(0, 0)), w->size()));
 }
 
 } // namespace mitat

@@ -14,8 +14,9 @@ namespace mitat {
 // so a window larger than the screen gets a negative left or top.
 QPoint keskitysPaikka(QSize screen, QSize window);
 
-// Moves w to that place on the primary screen. The window's size is its designed content size:
-// the central widget's size for a main window, else the widget's own size.
+// Places w on the primary screen so that its content area stands at that place: the central
+// widget of a main window (below the title bar and the menu bar), else the window's own area
+// (below the title bar). The size centred is the content area's size. The window keeps its size.
 void keskitaIkkuna(QWidget *w);
 
 } // namespace mitat

@@ -7,11 +7,13 @@
 namespace calc {
 
 std::optional<PixelSides> megapixelSides(double megapixels, double widthTerm, double heightTerm) {
-    if (!(widthTerm > 0.0) || !(heightTerm > 0.0) || !(megapixels >= 0.0))
+    // The terms count only through their ratio: -3 : -4 is the portrait 3 : 4.
+    const double ratio = widthTerm / heightTerm;
+    if (!(ratio > 0.0) || !std::isfinite(ratio) || !(megapixels >= 0.0))
         return std::nullopt;
     const double side = std::sqrt(megapixels * 1000000.0);
-    const PixelSides sides{side * std::sqrt(widthTerm / heightTerm),
-                           side * std::sqrt(heightTerm / widthTerm)};
+    const PixelSides sides{side * std::sqrt(ratio), side * std::sqrt(heightTerm / widthTerm)};
+    // A count too large for a double, or a ratio so near 0 that its inverse overflows.
     if (!std::isfinite(sides.width) || !std::isfinite(sides.height))
         return std::nullopt;
     return sides;

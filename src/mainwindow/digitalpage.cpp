@@ -15,21 +15,47 @@ void ZuzivuvWin::StaticText20_Open(QLabel *) {}
 // The print-size fields turn a typed size into pixels. They follow the focus: a size that the
 // program writes while another field holds the focus token does not flow back into the pixels.
 // Nor does one that the program writes while the token still names the field itself (an image
-// dropped, megapixels or a resolution entered after a print size was typed): only the user's own
+// dropped, megapixels or a resolution entered after a print size was typed): only the person's own
 // edit counts. Otherwise the rounded print size would alter the pixels just set, and entering the
 // resolution field again, which empties the print size, would set the pixel side to 0.
+//
+// The person's own edits are the ones QLineEdit reports with textEdited: typing, undo and redo,
+// paste, cut and the context menu's Clear, never setText. QLineEdit emits it just before
+// textChanged for the same edit, so a flag raised there and taken at the start of the change
+// handler marks exactly that one change; a text that the handler's own writes set nested inside
+// finds the flag already taken. (isModified() is no answer: undo clears it.)
+namespace {
+constexpr char personEditProperty[] = "vantoliPersonEdit";
+
+void followPersonEdits(QLineEdit *field) {
+    QObject::connect(field, &QLineEdit::textEdited, field,
+                     [field] { field->setProperty(personEditProperty, true); });
+}
+
+// Whether the change now reported is the person's own edit; the mark is used up.
+bool takePersonEdit(QLineEdit *field) {
+    const bool edited = field->property(personEditProperty).toBool();
+    field->setProperty(personEditProperty, false);
+    return edited;
+}
+} // namespace
+
 void ZuzivuvWin::cme_GotFocus(omaKentta *) {
     missafocus = QStringLiteral("cme");
 }
 
 void ZuzivuvWin::cme_TextChange(omaKentta *control) {
-    if (missafocus == QLatin1String("cme") && pageShown() == 1 && control->isModified())
+    const bool edited = takePersonEdit(control);
+    if (missafocus == QLatin1String("cme") && pageShown() == 1 && edited)
         pikselitDigi(control, pikselia(1));
 }
 
 void ZuzivuvWin::cme_SelChange(omaKentta *) {}
 void ZuzivuvWin::cme_LostFocus(omaKentta *) {}
-void ZuzivuvWin::cme_Open(omaKentta *) {}
+
+void ZuzivuvWin::cme_Open(omaKentta *control) {
+    followPersonEdits(control);
+}
 
 void ZuzivuvWin::cmf_GotFocus(omaKentta *) {
     missafocus = QStringLiteral("cmf");
@@ -39,11 +65,14 @@ void ZuzivuvWin::cmf_LostFocus(omaKentta *) {}
 void ZuzivuvWin::cmf_SelChange(omaKentta *) {}
 
 void ZuzivuvWin::cmf_TextChange(omaKentta *control) {
-    if (missafocus == QLatin1String("cmf") && pageShown() == 1 && control->isModified())
+    const bool edited = takePersonEdit(control);
+    if (missafocus == QLatin1String("cmf") && pageShown() == 1 && edited)
         pikselitDigi(control, pikselib(1));
 }
 
-void ZuzivuvWin::cmf_Open(omaKentta *) {}
+void ZuzivuvWin::cmf_Open(omaKentta *control) {
+    followPersonEdits(control);
+}
 void ZuzivuvWin::StaticText21_Open(QLabel *) {}
 
 namespace {

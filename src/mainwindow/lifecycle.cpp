@@ -61,9 +61,11 @@ void ZuzivuvWin::Event_Open() {
         App::instance()->isoIkkunaKoko = true;
     }
 
-    // Centred from the form's height just taken; then the toolbar goes (NaytaToolbar stays false).
-    mitat::keskitaIkkuna(this);
+    // The toolbar goes (NaytaToolbar stays false); then the window is centred from the form's
+    // height just taken. Hidden first, as the centring places the content area, which moves up
+    // when the toolbar above it goes.
     platform::showHideToolbar(this, Toolbar11(), false);
+    mitat::keskitaIkkuna(this);
 
     // Page 0 is shown and skandpi read-only since creation; selecting the segment reports nothing.
     SegmentedControl1()->setSelectedSegment(0);

@@ -11,8 +11,9 @@
 #include <QLineEdit>
 
 // The image's pixel sides from `megapixels` million pixels in the ratio first : second, then its
-// print size, height first. A term of 0 or less or a negative count gives no real sides: then
-// nothing is written and the print size is left alone.
+// print size, height first. A ratio of the terms that is not above 0 (a term of 0, terms of
+// opposite sign) or not finite, or a negative count, gives no real sides: then nothing is written
+// and the print size is left alone.
 void ZuzivuvWin::SivujenKoot(double megapixels, double first, double second) {
     const auto sides = calc::megapixelSideTexts(megapixels, first, second);
     if (!sides || !sides->width || !sides->height)

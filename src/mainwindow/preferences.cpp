@@ -9,12 +9,15 @@
 #include "platform/SegmentedControl.h"
 #include "platform/ToolbarVisibility.h"
 
+#include <QDebug>
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
 
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -26,12 +29,17 @@ QString firstChecked(std::initializer_list<QRadioButton *> buttons) {
     return QString();
 }
 
-// Whether a window whose frame begins at `topLeft` starts on one of the screens there are now.
-bool onSomeScreen(const QPoint &topLeft) {
+// Whether a window frame at `frame` shows enough of its title bar (the frame's top `titleBar`
+// pixels, taken as at least 20) on one of the screens there are now for the person to take hold
+// of it: a strip of at least 100 x 20 px on a single screen's available area.
+bool titleBarOnSomeScreen(const QRect &frame, int titleBar) {
+    const QRect strip(frame.topLeft(), QSize(frame.width(), std::max(titleBar, 20)));
     const QList<QScreen *> screens = QGuiApplication::screens();
-    for (const QScreen *screen : screens)
-        if (screen->availableGeometry().contains(topLeft))
+    for (const QScreen *screen : screens) {
+        const QRect shown = screen->availableGeometry() & strip;
+        if (shown.width() >= 100 && shown.height() >= 20)
             return true;
+    }
     return false;
 }
 
@@ -47,8 +55,14 @@ void ZuzivuvWin::kirjoitapreferenssit() {
     prefs.page = pageShown() == 0 ? 0 : 1;
     prefs.toolbarShown = NaytaToolbar;
     prefs.largeForm = App::instance()->isoIkkunaKoko;
-    // Written whole or not at all; a failure leaves the earlier file and is not reported.
-    platform::writePreferencesFile(platform::serializePreferences(prefs));
+    // Written whole or not at all: a failure leaves the earlier file as it was, says so on one line
+    // and lets the window close all the same.
+    const QString path = platform::preferencesFilePath();
+    QString failure;
+    if (!platform::writePreferencesFile(platform::serializePreferences(prefs), path, &failure)) {
+        const QString file = path.isEmpty() ? QLatin1String(platform::kPreferencesFileName) : path;
+        qWarning().noquote() << QStringLiteral("Vantoli: could not save the settings to %1: %2").arg(file, failure);
+    }
 }
 
 void ZuzivuvWin::luepreferenssit() {
@@ -64,6 +78,8 @@ void ZuzivuvWin::luepreferenssit() {
 
     // Each valid line in file order, so that a key given twice ends with its last value. A unit or
     // colour button checked here runs its own handler, as a click would.
+    std::optional<int> top;
+    std::optional<int> left;
     for (const platform::PreferenceLine &line : lines) {
         switch (line.key) {
         case platform::PreferenceKey::Unit:
@@ -72,15 +88,11 @@ void ZuzivuvWin::luepreferenssit() {
                 button->setChecked(true);
             break;
         case platform::PreferenceKey::Top:
-        case platform::PreferenceKey::Left: {
-            // A position on a screen that is no longer there is not taken.
-            const int value = static_cast<int>(line.number);
-            QPoint to = pos();
-            (line.key == platform::PreferenceKey::Top ? to.ry() : to.rx()) = value;
-            if (onSomeScreen(to))
-                move(to);
+            top = static_cast<int>(line.number);
             break;
-        }
+        case platform::PreferenceKey::Left:
+            left = static_cast<int>(line.number);
+            break;
         case platform::PreferenceKey::Page: {
             // Selecting the segment from code runs no handler: the page is chosen as a click
             // would choose it, with the page's rule for skandpi.
@@ -101,6 +113,15 @@ void ZuzivuvWin::luepreferenssit() {
                 MuutaPieneksi();
             break;
         }
+    }
+
+    // The position is taken as a whole, once both values are known: only where the window's title
+    // bar shows on a screen there is now; otherwise the window stays where the opening put it.
+    if (top || left) {
+        const QRect frame = frameGeometry();
+        const QRect to(QPoint(left.value_or(frame.x()), top.value_or(frame.y())), frame.size());
+        if (titleBarOnSomeScreen(to, geometry().top() - frame.top()))
+            move(to.topLeft());
     }
 
     // The unit switches convert from mikamitta: when no unit switch has recorded a unit (the file

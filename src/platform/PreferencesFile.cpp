@@ -10,6 +10,13 @@
 
 #include <array>
 
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -61,6 +68,93 @@ std::optional<qint64> readPage(QByteArrayView value) {
     return std::nullopt;
 }
 
+// Where a save to a given name lands: the name itself, or the file its links lead to.
+struct SaveTarget {
+    QString path;
+    QString failure; // set when the save must not go ahead
+};
+
+#if defined(Q_OS_UNIX)
+
+// What a file of mode `mode` is, in the words of a failure reason.
+QString kindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a FIFO");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("no regular file");
+}
+
+// The name a link points to, taken relative to the link's own folder when it is relative. The
+// name is not tidied: ".." after a linked folder is left for the system to resolve as it does.
+std::optional<QString> linkTarget(const QString &link) {
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = ::readlink(QFile::encodeName(link).constData(), target.data(), target.size());
+    if (length < 0 || length >= target.size())
+        return std::nullopt;
+    target.truncate(length);
+    const QString name = QFile::decodeName(target);
+    if (name.startsWith(u'/'))
+        return name;
+    return QFileInfo(link).absolutePath() + u'/' + name;
+}
+
+SaveTarget saveTarget(const QString &path) {
+    // The system gives up on chains of links longer than this too (ELOOP).
+    constexpr int kMaxLinks = 40;
+    QString current = path;
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(current).constData(), &st) != 0) {
+            // Nothing there yet (a first save, or a link whose file does not exist yet): the file
+            // is created under this name.
+            if (errno == ENOENT)
+                return {current, {}};
+            return {{}, qt_error_string(errno)};
+        }
+        if (S_ISREG(st.st_mode))
+            return {current, {}};
+        if (!S_ISLNK(st.st_mode)) {
+            if (current == path)
+                return {{}, QStringLiteral("there is %1 in its place, not a regular file").arg(kindOf(st.st_mode))};
+            return {{}, QStringLiteral("it links to %1, which is %2, not a regular file")
+                            .arg(current, kindOf(st.st_mode))};
+        }
+        const std::optional<QString> next = linkTarget(current);
+        if (!next)
+            return {{}, QStringLiteral("the link %1 cannot be read").arg(current)};
+        current = *next;
+    }
+    return {{}, qt_error_string(ELOOP)};
+}
+
+bool syncToDisk(QFileDevice &file) {
+    return ::fsync(file.handle()) == 0;
+}
+
+#else
+
+SaveTarget saveTarget(const QString &path) {
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists())
+        return {info.symLinkTarget(), {}};
+    if (!info.exists())
+        return {path, {}};
+    if (!info.isFile())
+        return {{}, QStringLiteral("it is no regular file")};
+    return {info.isSymLink() ? info.canonicalFilePath() : path, {}};
+}
+
+bool syncToDisk(QFileDevice &) {
+    return true;
+}
+
+#endif
+
 } // namespace
 
 QByteArray serializePreferences(const Preferences &prefs) {
@@ -90,20 +184,39 @@ QString preferencesFilePath() {
     return QDir(folder).filePath(QLatin1String(kPreferencesFileName));
 }
 
-bool writePreferencesFile(const QByteArray &bytes, const QString &path) {
+bool writePreferencesFile(const QByteArray &bytes, const QString &path, QString *failure) {
+    const auto fail = [failure](const QString &reason) {
+        if (failure)
+            *failure = reason;
+        return false;
+    };
     if (path.isEmpty())
-        return false;
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
-        return false;
-    QSaveFile file(path);
+        return fail(QStringLiteral("no configuration folder is known"));
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("the folder %1 cannot be created").arg(folder));
+    const SaveTarget target = saveTarget(path);
+    if (!target.failure.isEmpty())
+        return fail(target.failure);
+
+    QSaveFile file(target.path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
+        return fail(file.errorString());
+    // QSaveFile::commit() puts the new file in place even when the last flush of its buffer failed
+    // (a full disk, a size limit): flush and sync here, and give up while the old file still
+    // stands.
+    QString reason;
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        reason = file.errorString();
+    else if (!syncToDisk(file))
+        reason = qt_error_string(errno);
+    if (!reason.isEmpty()) {
         file.cancelWriting();
-        return false;
+        return fail(reason);
     }
-    return file.commit();
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
 }
 
 PreferencesFileContents readPreferencesFile(const QString &path) {

@@ -39,9 +39,14 @@ QString preferencesFolder();
 QString preferencesFilePath();
 inline constexpr char kPreferencesFileName[] = "QuorvelPrefFile";
 
-// Writes `bytes` as the whole file, atomically: the old file stays intact unless the new one is
-// complete. Creates the folder when needed. False when nothing was written.
-bool writePreferencesFile(const QByteArray &bytes, const QString &path = preferencesFilePath());
+// Writes `bytes` as the whole file, atomically: the old file stays intact, byte for byte, unless
+// the new one reached the disk complete. Creates the folder when needed. A symbolic link in the
+// file's place is written through and stays a link when it leads to a regular file, or to nothing
+// yet (the file is then created where the link points); anything else in the file's place, or at
+// the end of its links (a folder, a FIFO, a device), is left alone and the write fails. False when
+// nothing was written; `failure`, when given, then receives the reason in a few words.
+bool writePreferencesFile(const QByteArray &bytes, const QString &path = preferencesFilePath(),
+                          QString *failure = nullptr);
 
 // Reading the file's bytes: only a regular file of at most kMaxPreferencesFileSize bytes is read.
 inline constexpr qint64 kMaxPreferencesFileSize = 64 * 1024;

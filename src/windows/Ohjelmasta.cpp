@@ -55,10 +55,13 @@ Ohjelmasta::Ohjelmasta() : QWidget(nullptr) {
 }
 
 void Ohjelmasta::Layout() {
-    // A title bar without a title and with a close button only; a fixed size.
+    // A title bar with no visible title and with a close button only; a fixed size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QString());
+    // No title shows: an empty title would not do, as Qt gives the platform the program's name in
+    // its place (on X11 the title bar then reads "Vantoli"). A single blank is a title Qt hands on
+    // as it stands, and it shows as nothing.
+    setWindowTitle(QStringLiteral(" "));
     setFixedSize(kDesignedSize);
 }
 
