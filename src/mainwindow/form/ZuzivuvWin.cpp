@@ -1,3 +1,6 @@
+// The main window class ZuzivuvWin: its single instance, the registry through which every control
+// is reached by name, the re-entry guard and focus helpers, and Qt's window events passed on to
+// the window's handlers.
 #include "mainwindow/form/ZuzivuvWin.h"
 
 #include "app/MenuBar1.h"

@@ -1,8 +1,9 @@
 #pragma once
 // The main window: its six fields, its 78 controls reached through typed accessors, the handlers of
 // the controls' events, its own window events, its menu items and the calculations that read and
-// write its fields. The form itself (the control table and its builder) is in ZuzivuvWin_form.cpp;
-// handlers and calculations live in their own files under calc/ and mainwindow/behaviour/.
+// write its fields. The form itself (the control table and its builder) is in controltable.cpp;
+// the routines that read fields, call the calculations of calc/ and write fields, and the
+// handlers that call them, live in src/mainwindow/, one file for each part of the window.
 
 #include <QHash>
 #include <QMainWindow>
@@ -350,7 +351,7 @@ protected:
 private:
     ZuzivuvWin();
 
-    // Form code (ZuzivuvWin_form.cpp).
+    // Form code (controltable.cpp).
     void Layout();
     void CreateControls();
     void registerControl(const QString &name, int index, QWidget *control);
