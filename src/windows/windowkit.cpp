@@ -156,7 +156,8 @@ QString captionOf(const QWidget *control) {
 // fitting also runs just before each drawing, where it costs a comparison when nothing changed.
 class CaptionKeeper : public QObject {
 public:
-    explicit CaptionKeeper(QWidget *control) : QObject(control), control_(control), designed_(control->font()) {
+    explicit CaptionKeeper(QWidget *control)
+        : QObject(control), control_(control), designed_(control->font()) {
         control->installEventFilter(this);
         fit();
     }
@@ -291,27 +292,30 @@ public:
             constexpr int frame = 1;
             constexpr int arrow = 7;
             const QRect r = option->rect;
-            const QRect arrowRect(r.right() - frame - arrow + 1, r.top() + frame, arrow, r.height() - 2 * frame);
+            const QRect arrowRect(r.right() - frame - arrow + 1, r.top() + frame, arrow,
+                                  r.height() - 2 * frame);
             // The label is drawn one pixel inside the text field on either side.
-            const QRect field(r.left(), r.top() + frame, arrowRect.left() - r.left() + 1, r.height() - 2 * frame);
+            const QRect field(r.left(), r.top() + frame, arrowRect.left() - r.left() + 1,
+                              r.height() - 2 * frame);
             return visualRect(option->direction, r, part == SC_ComboBoxArrow ? arrowRect : field);
         }
         return QProxyStyle::subControlRect(control, option, part, widget);
     }
 };
 
-// The width that the open list needs for its widest row.
+// The width that the open list needs for its widest row: the row as its delegate draws it, the
+// view's frame, and a scroll bar where the list scrolls (a list shown as a pop-up menu never does).
 int widestRow(QComboBox *list) {
     QAbstractItemView *view = list->view();
-    int widest = view->sizeHintForColumn(0);
+    const int widest = view->sizeHintForColumn(0);
     if (widest < 0)
         return 0;
-    QStyleOption option;
-    option.initFrom(view);
-    const int frame = 2 * view->frameWidth();
-    const int scrollBar =
-        view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, &option, view); // room when it scrolls
-    return widest + frame + (list->count() > list->maxVisibleItems() ? scrollBar : 0);
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const bool scrolls = list->count() > list->maxVisibleItems() &&
+                         !list->style()->styleHint(QStyle::SH_ComboBox_Popup, &option, list);
+    const int scrollBar = scrolls ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view) : 0;
+    return widest + 2 * view->frameWidth() + scrollBar;
 }
 
 } // namespace
