@@ -77,15 +77,6 @@ QStringList systemFontFamilies() {
 
 namespace {
 
-QStyleOptionButton buttonOption(const QAbstractButton *button) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
-    return option;
-}
-
 // Whether the control's caption shows whole at the font.
 bool captionFits(const QWidget *control, const QFont &font) {
     const QFontMetrics metrics(font);
@@ -106,8 +97,12 @@ bool captionFits(const QWidget *control, const QFont &font) {
         const QString text = button->text();
         if (text.isEmpty())
             return true;
-        QStyleOptionButton option = buttonOption(button);
+        QStyleOptionButton option;
+        option.initFrom(button);
         option.fontMetrics = metrics;
+        option.text = text;
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
         QStyle::SubElement contents = QStyle::SE_PushButtonContents;
         if (qobject_cast<const QRadioButton *>(button))
             contents = QStyle::SE_RadioButtonContents;
