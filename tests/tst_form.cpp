@@ -12,6 +12,7 @@
 #include "mainwindow/form/controlarrays.h"
 #include "calc/papertable.h"
 #include "platform/SegmentedControl.h"
+#include "windows/windowkit.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -615,7 +616,8 @@ void TestForm::fonts() {
     QFETCH(int, pixelSize);
     QFETCH(bool, bold);
     QFETCH(bool, italic);
-    const QFont font = accessorTable().at(accessor)(win)->font();
+    // The font the form gave the control; a caption too wide for the face in use is drawn smaller.
+    const QFont font = designedCaptionFont(accessorTable().at(accessor)(win));
     if (pixelSize > 0)
         QCOMPARE(font.pixelSize(), pixelSize);
     QCOMPARE(font.bold(), bold);

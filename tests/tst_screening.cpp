@@ -8,6 +8,7 @@
 #include "app/omaKentta.h"
 #include "mainwindow/form/ZuzivuvWin.h"
 #include "platform/SegmentedControl.h"
+#include "windows/windowkit.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -150,10 +151,10 @@ void TestScreening::freshWindow() {
     QVERIFY(!win->skandpiKentallaFocus);
     QVERIFY(win->skandpi()->isReadOnly());
 
-    // The opening handlers' own settings.
+    // The opening handlers' own settings (a caption too wide for the face in use is drawn smaller).
     for (QLabel *label :
          {win->oletus(), win->linjatiheysmaksimi(), win->tulostinresminimi(), win->lehtilaatu()})
-        QCOMPARE(label->font().pixelSize(), 12);
+        QCOMPARE(designedCaptionFont(label).pixelSize(), 12);
     QCOMPARE(win->savymaara()->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
              Qt::AlignHCenter);
     // The small form shows no minimum-resolution advice.

@@ -88,6 +88,8 @@ void Ohjelmasta::_CreateControls0() {
 
     label3_ = centredLabel(this, "Label3", QRect(0, 198, 286, 20), small);
     label3_->setText(kieliversiot::kKaannettyKielelle());
+
+    keepCaptionsWhole(this);
 }
 
 void Ohjelmasta::StaticText1_Open(QLabel *label) {

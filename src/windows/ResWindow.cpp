@@ -95,6 +95,8 @@ void ResWindow::_CreateControls0() {
     staticText1_->setGeometry(20, 23, 334, 16);
     staticText1_->setFont(designFont(kSmallSystemFontSize, true));
     staticText1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    keepCaptionsWhole(surface);
 }
 
 void ResWindow::PushButton1_Action() {

@@ -8,7 +8,10 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+
+class QComboBox;
 
 // A content area of a designed size, on which controls sit at absolute positions.
 class DesignSurface : public QWidget {
@@ -40,11 +43,34 @@ private:
     QPixmap backdrop_;
 };
 
-// The design fonts: "System" is 13 pixels, "SmallSystem" 11, both the platform's regular font
-// family; bold and italic are always set explicitly.
+// The design fonts: "System" is 13 pixels, "SmallSystem" 11, in the platform's regular font
+// family, or elsewhere than on macOS in the first installed face of systemFontFamilies(); bold and
+// italic are always set explicitly.
 inline constexpr int kSystemFontSize = 13;
 inline constexpr int kSmallSystemFontSize = 11;
 QFont designFont(int pixelSize, bool bold = false);
+// The faces that stand for the system font where the platform's own is not Helvetica-like: the
+// designed positions were made for Helvetica's metrics, so faces with those metrics come first,
+// then the platform's regular family.
+QStringList systemFontFamilies();
+
+// Keeps the caption of every label, radio button, check box, push button and group box under
+// root whole: a caption that does not fit its designed box at the control's font is drawn at the
+// largest smaller pixel size that does (its width; for a word-wrapped or multi-line label also its
+// height). Positions and sizes stay as designed. A font that the program sets later (a new size,
+// italic) becomes the designed one, and a caption, font or size changed later is fitted again
+// before it is drawn.
+void keepCaptionsWhole(QWidget *root);
+// The same for one control; a control already kept is left as it is.
+void keepCaptionWhole(QWidget *control);
+// The font the program gave a kept control, before any fitting (the control's font otherwise).
+QFont designedCaptionFont(const QWidget *control);
+
+// A narrow pop-up list: its closed form gets a compact drop-down part (a narrow arrow, little
+// padding), so that the chosen row keeps as much room as the list's width allows.
+void useCompactDropDown(QComboBox *list);
+// The open list is at least as wide as its widest row, whatever rows it gets later.
+void keepOpenListRowsWhole(QComboBox *list);
 
 // The text of the File menu's Close item while a window of that title is active: "Close" (in
 // the user's language), a blank and the title.

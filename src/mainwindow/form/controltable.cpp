@@ -11,6 +11,7 @@
 #include "mainwindow/form/controlarrays.h"
 #include "calc/papertable.h"
 #include "platform/SegmentedControl.h"
+#include "windows/windowkit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -68,6 +69,8 @@ enum Flag : unsigned {
     // Lies above the siblings created after it (the unit group over the page control).
     OnTop = 1u << 9,
     GreyBackground = 1u << 10,
+    // A narrow pop-up list with a compact drop-down part, so that its rows show whole.
+    Compact = 1u << 11,
 };
 
 using Caption = QString (*)(const QString &);
@@ -148,7 +151,7 @@ const ControlRecord kForm[] = {
 
     // Page 0, "Scanned Originals".
     {.name = "Suursuhde", .kind = Kind::PopupMenu, .parent = "PagePanel1", .page = 1, .rect = {343, 153, 60, 20},
-     .tabIndex = 0, .flags = Bold,
+     .tabIndex = 0, .flags = Bold | Compact,
      .items = u"900\r800\r700\r600\r568\r500\r400\r300\r284\r250\r200\r175\r150\r141\r125\r100\r75\r71\r50\r35\r25\r18",
      .selectedRow = 15},
     {.name = "StaticText1", .parent = "PagePanel1", .page = 1, .rect = {104, 127, 13, 16}, .tabIndex = 1,
@@ -174,11 +177,11 @@ const ControlRecord kForm[] = {
     {.name = "StaticText7", .parent = "PagePanel1", .page = 1, .rect = {218, 192, 111, 16}, .tabIndex = 11,
      .caption = kTekstiKokoPikseleina, .flags = Bold},
     {.name = "origkoko", .kind = Kind::PopupMenu, .parent = "PagePanel1", .page = 1, .rect = {126, 90, 60, 20},
-     .tabIndex = 12, .flags = Bold,
+     .tabIndex = 12, .flags = Bold | Compact,
      .items = u"A0\rA1\rA2\rA3\rA4\rA5\rA6\rA7\rA8\rA9\rA10\rB0\rB1\rB2\rB3\rB4\rB5\rB6\rB7\rB8\rB9\rB10\r"
               u"Film 35mm\rFilm 645\rFilm 6\u00D76\rFilm 6\u00D77\rFilm 4\u00D75\rFilm 5\u00D77\rFilm 8\u00D710\r\r"},
     {.name = "suurkoko", .kind = Kind::PopupMenu, .parent = "PagePanel1", .page = 1, .rect = {343, 92, 60, 20},
-     .tabIndex = 13, .flags = Bold,
+     .tabIndex = 13, .flags = Bold | Compact,
      .items = u"A0\rA1\rA2\rA3\rA4\rA5\rA6\rA7\rA8\rA9\rA10\rB0\rB1\rB2\rB3\rB4\rB5\rB6\rB7\rB8\rB9\rB10\r\r"},
     {.name = "StaticText10", .parent = "PagePanel1", .page = 1, .rect = {202, 155, 133, 15}, .tabIndex = 14,
      .caption = kTekstiSuurennussuhde, .flags = Bold, .alignment = 3},
@@ -222,7 +225,7 @@ const ControlRecord kForm[] = {
     {.name = "Label4", .kind = Kind::DesktopLabel, .parent = "GroupBoxMegapikselit", .page = 2,
      .rect = {225, 115, 30, 18}, .tabIndex = 5, .caption = K_megapixels, .flags = Bold, .alignment = 2},
     {.name = "PopupMenu1", .kind = Kind::DesktopPopupMenu, .parent = "GroupBoxMegapikselit", .page = 2,
-     .rect = {370, 130, 42, 20}, .tabIndex = 6, .items = u"4:3\r3:2\r5:4\r5:3\r14:9\r16:10\r16:9\r2:1\r1:1\r11:5"},
+     .rect = {370, 130, 42, 20}, .tabIndex = 6, .flags = Compact, .items = u"4:3\r3:2\r5:4\r5:3\r14:9\r16:10\r16:9\r2:1\r1:1\r11:5"},
     {.name = "Label5", .kind = Kind::DesktopLabel, .parent = "GroupBoxMegapikselit", .page = 2,
      .rect = {280, 115, 132, 18}, .tabIndex = 7, .caption = k_aspectRatio, .flags = Bold, .alignment = 2},
     {.name = "TiedostonPolku", .parent = "PagePanel1", .page = 2, .rect = {35, 94, 149, 56}, .tabIndex = 11,
@@ -289,9 +292,7 @@ QFont designedFont(const ControlRecord &r) {
 #ifndef Q_OS_MACOS
         // The positions are designed for the metrics of a Helvetica-like system font; wider
         // default faces would cut the captions.
-        font.setFamilies({QStringLiteral("Helvetica"), QStringLiteral("Arial"),
-                          QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                          QFont().family()});
+        font.setFamilies(systemFontFamilies());
 #endif
         if (r.face == Face::SmallSystem)
             defaultSize = 11;
@@ -501,7 +502,10 @@ void ZuzivuvWin::CreateControls() {
                                 (r.flags & Multiline ? Qt::AlignTop : Qt::AlignVCenter));
             label->setText(text);
         } else if (auto *list = qobject_cast<QComboBox *>(w)) {
+            if (r.flags & Compact)
+                useCompactDropDown(list);
             fillList(list, r);
+            keepOpenListRowsWhole(list);
         } else if (auto *field = qobject_cast<QLineEdit *>(w)) {
             setFieldColours(field);
             field->setAlignment(horizontalAlignment(r.alignment) | Qt::AlignVCenter);
@@ -563,6 +567,10 @@ void ZuzivuvWin::CreateControls() {
     for (const ControlRecord &r : kForm)
         if (r.flags & OnTop)
             controlByName(QString::fromLatin1(r.name))->raise();
+
+    // A caption that the face in use makes wider than its designed box is drawn smaller, now and
+    // whenever a text or font changes later.
+    keepCaptionsWhole(content);
 
     bindAccessors();
     applyTabOrder();
