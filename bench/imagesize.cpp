@@ -1,12 +1,14 @@
 // Measures image files as the image drop reads them.
 //
 //   bench_imagesize FILE...   prints each file's pixel size (that of its last image) and image count
-//   bench_imagesize           makes small and very large files of every accepted format in a temporary
-//                             folder and prints, for each, the time and the peak memory of measuring it
+//   bench_imagesize           makes small and very large files of every accepted format, and files
+//                             crafted to be costly to measure, in a temporary folder and prints, for
+//                             each, the time, the reads of the file and the peak memory of measuring it
 //
 // Each measurement runs in a child process of its own, so its peak memory (ru_maxrss) is its own.
 
 #include "platform/ImageSource.h"
+#include "support/imagefixtures.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -288,8 +290,12 @@ void measure(const QString &label, const QString &path) {
         timer.restart();
         const platform::ImageSource source(path);
         const qint64 ns = timer.nsecsElapsed();
-        const QByteArray text =
-            QStringLiteral("%1\t%2\t%3").arg(describe(source)).arg(firstNs).arg(ns).toUtf8();
+        const QByteArray text = QStringLiteral("%1\t%2\t%3\t%4")
+                                    .arg(describe(source))
+                                    .arg(firstNs)
+                                    .arg(ns)
+                                    .arg(source.reads())
+                                    .toUtf8();
         if (::write(fds[1], text.constData(), size_t(text.size())) < 0)
             ::_exit(1);
         ::_exit(0);
@@ -308,9 +314,10 @@ void measure(const QString &label, const QString &path) {
         parts.value(0).isEmpty() ? QStringLiteral("(child failed)") : QString::fromUtf8(parts[0]);
     const double firstMs = parts.value(1).toDouble() / 1e6;
     const double ms = parts.value(2).toDouble() / 1e6;
+    const qint64 reads = parts.value(3).toLongLong();
     const double mib = QFile(path).size() / 1048576.0;
-    std::printf("%-26s %10.1f MiB  %-30s %9.3f ms %9.3f ms  %7.1f MiB\n", qPrintable(label), mib,
-                qPrintable(result), firstMs, ms, usage.ru_maxrss / 1024.0);
+    std::printf("%-30s %10.1f MiB  %-36s %9.3f ms %9.3f ms %9lld  %7.1f MiB\n", qPrintable(label), mib,
+                qPrintable(result), firstMs, ms, reads, usage.ru_maxrss / 1024.0);
 }
 
 int generated() {
@@ -330,10 +337,7 @@ int generated() {
         files.append({label, dir.filePath(name), ok});
     };
 
-    auto writeAll = [](const QString &path, const QByteArray &bytes) {
-        QFile f(path);
-        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-    };
+    const auto writeAll = fixtures::writeFile;
     add("png small", "small.png", writeAll(dir.filePath("small.png"), encoded("png", QSize(300, 200))));
     add("png 2 GiB (sparse)", "large.png",
         writeSparse(dir.filePath("large.png"), pngHead(QSize(100000, 100000), quint32(2 * GiB - 100)),
@@ -368,8 +372,24 @@ int generated() {
     add("hostile: jpeg 4000 APP1", "segments.jpg", writeJpegManySegments(dir.filePath("segments.jpg"), 4000));
     add("hostile: png 300 zTXt", "text.png", writePngTextChunks(dir.filePath("text.png"), 300));
 
-    std::printf("%-26s %14s  %-30s %12s %12s  %11s\n", "file", "size", "pixel size", "first read",
-                "next read", "peak memory");
+    // Files crafted against the walks through a file's structure.
+    add("crafted: bigtiff 1024 x 1024 wide", "wide-big.tif",
+        writeAll(dir.filePath("wide-big.tif"), fixtures::wideTiff(true, 1024, 1024)));
+    add("crafted: tiff 1024 x 1024 wide", "wide.tif",
+        writeAll(dir.filePath("wide.tif"), fixtures::wideTiff(false, 1024, 1024)));
+    add("crafted: tiff 100,000 pages", "pages.tif",
+        writeAll(dir.filePath("pages.tif"), fixtures::tiffPages(100000)));
+    add("crafted: tiff loop of 3,000 pages", "loop.tif",
+        writeAll(dir.filePath("loop.tif"), fixtures::tiffPages(3000, {.loopTo = 0})));
+    add("crafted: gif 64 MiB 1-byte blocks", "blocks.gif",
+        writeAll(dir.filePath("blocks.gif"), fixtures::gifOfTinyBlocks(QSize(640, 480), qint64(64) << 20)));
+    add("crafted: jpeg 4,000 empty segments", "empty.jpg",
+        writeAll(dir.filePath("empty.jpg"), fixtures::jpegBeforeFrame(QSize(640, 480), 4000, 0)));
+    add("crafted: jpeg 100 KB fill bytes", "fill.jpg",
+        writeAll(dir.filePath("fill.jpg"), fixtures::jpegBeforeFrame(QSize(640, 480), 0, 100000)));
+
+    std::printf("%-30s %14s  %-36s %12s %12s %9s  %11s\n", "file", "size", "pixel size", "first read",
+                "next read", "reads", "peak memory");
     measure("(nothing: baseline)", dir.filePath("none.png"));
     for (const Made &m : files) {
         if (!m.ok) {

@@ -162,7 +162,7 @@ void TestImageSource::measuresFiles_data() {
         << "a.tif" << fixtures::tiff({{TiffPage{12, 34, true}}}, {.bigEndian = true, .bigTiff = true}) << true
         << 1 << QSize(12, 34);
     QTest::newRow("tiff chain looping back")
-        << "a.tif" << fixtures::tiff({{10, 20}, {30, 40}}, {.loopToFirst = true}) << true << 2
+        << "a.tif" << fixtures::tiff({{10, 20}, {30, 40}}, {.loopTo = 0}) << true << 2
         << QSize(30, 40);
     QTest::newRow("tiff page without size keeps the earlier one")
         << "a.tif" << fixtures::tiff({{10, 20}, {TiffPage{std::nullopt, 40}}}) << true << 2 << QSize(10, 20);

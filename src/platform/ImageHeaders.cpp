@@ -7,7 +7,7 @@
 
 namespace platform::imageheaders {
 
-bool MemorySource::readAt(std::uint64_t offset, void *out, std::size_t n) {
+bool MemorySource::fetch(std::uint64_t offset, void *out, std::size_t n) {
     if (offset > m_size || n > m_size - offset)
         return false;
     if (n > 0)

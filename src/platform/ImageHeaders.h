@@ -13,13 +13,25 @@
 
 namespace platform::imageheaders {
 
-// Random access to the bytes of a file or of a memory block.
+// Random access to the bytes of a file or of a memory block. Every read is counted, so that what a
+// measurement costs can be checked.
 class ByteSource {
 public:
     virtual ~ByteSource() = default;
     virtual std::uint64_t size() const = 0;
     // Reads exactly `n` bytes at `offset`; false when they are not all there.
-    virtual bool readAt(std::uint64_t offset, void *out, std::size_t n) = 0;
+    bool readAt(std::uint64_t offset, void *out, std::size_t n) {
+        ++m_reads;
+        return fetch(offset, out, n);
+    }
+    // The reads asked of this source so far.
+    std::uint64_t reads() const { return m_reads; }
+
+protected:
+    virtual bool fetch(std::uint64_t offset, void *out, std::size_t n) = 0;
+
+private:
+    std::uint64_t m_reads = 0;
 };
 
 class MemorySource final : public ByteSource {
@@ -27,7 +39,9 @@ public:
     MemorySource(const void *data, std::size_t size)
         : m_data(static_cast<const unsigned char *>(data)), m_size(size) {}
     std::uint64_t size() const override { return m_size; }
-    bool readAt(std::uint64_t offset, void *out, std::size_t n) override;
+
+protected:
+    bool fetch(std::uint64_t offset, void *out, std::size_t n) override;
 
 private:
     const unsigned char *m_data;

@@ -19,7 +19,9 @@ public:
     explicit DeviceSource(QIODevice &device)
         : m_device(device), m_size(static_cast<std::uint64_t>(std::max<qint64>(device.size(), 0))) {}
     std::uint64_t size() const override { return m_size; }
-    bool readAt(std::uint64_t offset, void *out, std::size_t n) override {
+
+protected:
+    bool fetch(std::uint64_t offset, void *out, std::size_t n) override {
         if (offset > m_size || n > m_size - offset)
             return false;
         if (!m_device.seek(static_cast<qint64>(offset)))
@@ -84,6 +86,7 @@ ImageSource ImageSource::fromDevice(QIODevice &device) {
         for (const auto &size : *sizes)
             source.m_images.push_back(fromPixelSize(size));
     }
+    source.m_reads = bytes.reads();
     return source;
 }
 
