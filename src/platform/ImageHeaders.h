@@ -62,8 +62,14 @@ struct PixelSize {
 // One entry per image in file order; an image whose size cannot be read has no entry value.
 using ImageSizes = std::vector<std::optional<PixelSize>>;
 
-// At most this many images of a file are listed (a TIFF chain or GIF frames are not followed further).
-constexpr std::size_t kMaxImages = 1024;
+// What measuring one file may cost: this many reads, plus one for each image it lists (a TIFF page
+// chain is followed at one read a page).
+constexpr std::uint64_t kReadBudget = 10000;
+constexpr std::uint64_t readBudget(std::size_t images) { return kReadBudget + images; }
+
+// A TIFF page chain is followed to its end or to the first page met before, but no further than this
+// many pages (the last page listed then decides): a page costs one read and a few bytes of memory.
+constexpr std::size_t kMaxImages = std::size_t(1) << 20;
 
 // The images of a file in any of the formats, by its signature. No value when the format is unknown
 // or its header cannot be read.
@@ -75,10 +81,10 @@ std::optional<PixelSize> readPng(ByteSource &source);
 // JPEG: the size in the first frame header (SOF) before the scan. One image.
 std::optional<PixelSize> readJpeg(ByteSource &source);
 
-// GIF: one image per frame, each of the logical screen's size (the first frame's extent when the
-// screen claims no size). Frames are counted up to kMaxImages, and no further than kGifScanBytes
-// into the file.
-constexpr std::uint64_t kGifScanBytes = 64ull << 20;
+// GIF: one image, of the logical screen's size (the first frame's extent when the screen claims no
+// size). Every frame of a GIF has that size, so the frames after the first one are not walked: only
+// the blocks before it, no further than kGifScanBytes into the file.
+constexpr std::uint64_t kGifScanBytes = 1ull << 20;
 std::optional<ImageSizes> readGif(ByteSource &source);
 
 // The images of a TIFF or BigTIFF file: one per directory in the main chain. No value when the

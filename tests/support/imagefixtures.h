@@ -32,7 +32,7 @@ struct TiffPage {
 struct TiffOptions {
     bool bigEndian = false;
     bool bigTiff = false;
-    std::optional<int> loopTo; // the last directory links back to this one (by index from 0)
+    std::optional<int> loopTo = {}; // the last directory links back to this one (by index from 0)
 };
 QByteArray tiff(const QList<TiffPage> &pages, const TiffOptions &options = {});
 // `pages` pages, page i of (i + 1) x 7 pixels.
