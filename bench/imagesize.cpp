@@ -261,6 +261,31 @@ bool writePngTextChunks(const QString &path, int chunks) {
            file.write(png.mid(33)) == png.size() - 33;
 }
 
+// A TIFF of `pages` pages whose directories lie `gap` bytes apart (the space between is a hole), so
+// that no two of them share a read: page i is (i + 1) x 7 pixels.
+bool writeSpreadTiff(const QString &path, int pages, qint64 gap) {
+    QFile file(path);
+    QByteArray head("II*\0", 4);
+    put(head, quint64(gap), 4, false);
+    if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())
+        return false;
+    for (int i = 0; i < pages; ++i) {
+        const qint64 at = gap * (i + 1);
+        QByteArray directory;
+        put(directory, 2, 2, false);
+        for (const auto &[tag, value] : {std::pair{256, i + 1}, std::pair{257, 7}}) {
+            put(directory, quint64(tag), 2, false);
+            put(directory, 4, 2, false);
+            put(directory, 1, 4, false);
+            put(directory, quint64(value), 4, false);
+        }
+        put(directory, i + 1 < pages ? quint64(at + gap) : 0, 4, false);
+        if (!file.seek(at) || file.write(directory) != directory.size())
+            return false;
+    }
+    return true;
+}
+
 QString describe(const platform::ImageSource &source) {
     if (!source.isOpen())
         return QStringLiteral("not opened");
@@ -316,7 +341,7 @@ void measure(const QString &label, const QString &path) {
     const double ms = parts.value(2).toDouble() / 1e6;
     const qint64 reads = parts.value(3).toLongLong();
     const double mib = QFile(path).size() / 1048576.0;
-    std::printf("%-30s %10.1f MiB  %-36s %9.3f ms %9.3f ms %9lld  %7.1f MiB\n", qPrintable(label), mib,
+    std::printf("%-40s %10.1f MiB  %-36s %9.3f ms %9.3f ms %9lld  %7.1f MiB\n", qPrintable(label), mib,
                 qPrintable(result), firstMs, ms, reads, usage.ru_maxrss / 1024.0);
 }
 
@@ -379,6 +404,8 @@ int generated() {
         writeAll(dir.filePath("wide.tif"), fixtures::wideTiff(false, 1024, 1024)));
     add("crafted: tiff 100,000 pages", "pages.tif",
         writeAll(dir.filePath("pages.tif"), fixtures::tiffPages(100000)));
+    add("crafted: tiff 100,000 pages 8 KiB apart", "spread.tif",
+        writeSpreadTiff(dir.filePath("spread.tif"), 100000, 8192));
     add("crafted: tiff loop of 3,000 pages", "loop.tif",
         writeAll(dir.filePath("loop.tif"), fixtures::tiffPages(3000, {.loopTo = 0})));
     add("crafted: gif 64 MiB 1-byte blocks", "blocks.gif",
@@ -388,12 +415,12 @@ int generated() {
     add("crafted: jpeg 100 KB fill bytes", "fill.jpg",
         writeAll(dir.filePath("fill.jpg"), fixtures::jpegBeforeFrame(QSize(640, 480), 0, 100000)));
 
-    std::printf("%-30s %14s  %-36s %12s %12s %9s  %11s\n", "file", "size", "pixel size", "first read",
+    std::printf("%-40s %14s  %-36s %12s %12s %9s  %11s\n", "file", "size", "pixel size", "first read",
                 "next read", "reads", "peak memory");
     measure("(nothing: baseline)", dir.filePath("none.png"));
     for (const Made &m : files) {
         if (!m.ok) {
-            std::printf("%-26s could not be made\n", qPrintable(m.label));
+            std::printf("%-40s could not be made\n", qPrintable(m.label));
             continue;
         }
         measure(m.label, m.name);

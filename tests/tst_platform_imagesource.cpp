@@ -408,8 +408,8 @@ void TestImageSource::boundedWorkOnCraftedFiles_data() {
         << fixtures::jpegBeforeFrame(QSize(640, 480), 4000, 0) << 1 << QSize(640, 480);
     QTest::newRow("jpeg of 100 KB fill bytes")
         << fixtures::jpegBeforeFrame(QSize(640, 480), 0, 100000) << 1 << QSize(640, 480);
-    QTest::newRow("jpeg of 5,000 empty segments") << fixtures::jpegBeforeFrame(QSize(640, 480), 5000, 0) << 0
-                                                   << QSize();
+    QTest::newRow("jpeg of 70,000 empty segments") << fixtures::jpegBeforeFrame(QSize(640, 480), 70000, 0) << 0
+                                                    << QSize();
     QTest::newRow("jpeg of 2 MB fill bytes") << fixtures::jpegBeforeFrame(QSize(640, 480), 0, 2 << 20) << 0
                                               << QSize();
 }

@@ -268,6 +268,7 @@ std::optional<ImageSizes> readTiff(ByteSource &source) {
     ImageSizes images;
     OffsetSet visited;
     Window window(source);
+    Window values(source); // values stored out of line, which often lie together away from directories
     std::vector<unsigned char> directory;
     while (offset != 0 && images.size() < kMaxImages && visited.insert(offset)) {
         // A page costs one read; what a costly page takes beyond that is limited for the whole file.
@@ -301,10 +302,10 @@ std::optional<ImageSizes> readTiff(ByteSource &source) {
                 const std::uint16_t tag = e.u16(entry);
                 if (tag == kTagImageWidth && !widthSeen) {
                     widthSeen = true;
-                    width = entryValue(window, layout, entry);
+                    width = entryValue(values, layout, entry);
                 } else if (tag == kTagImageLength && !heightSeen) {
                     heightSeen = true;
-                    height = entryValue(window, layout, entry);
+                    height = entryValue(values, layout, entry);
                 }
             }
         };
@@ -365,17 +366,19 @@ std::optional<PixelSize> readPng(ByteSource &source) {
 
 std::optional<PixelSize> readJpeg(ByteSource &source) {
     // Start of image, then marker segments up to the first frame header. A real file has a few
-    // dozen segments before it, and fill bytes are rare; a file that claims many more of either is
-    // not measured.
-    constexpr int kMaxSegments = 4096;
+    // dozen segments before it, and fill bytes are rare; a file that claims many more of either, or
+    // whose segments take more than kMaxReads reads of the file to get past, is not measured.
+    constexpr int kMaxSegments = 65536;
     constexpr std::uint64_t kMaxFillBytes = 1 << 20;
+    constexpr std::uint64_t kMaxReads = 1024;
+    const std::uint64_t readsBefore = source.reads();
     std::array<unsigned char, 2> soi{};
     if (!source.readAt(0, soi.data(), soi.size()) || soi[0] != 0xff || soi[1] != 0xd8)
         return std::nullopt;
     const Endian e{true};
     Cursor cursor(source, 2);
     std::uint64_t fillBytes = 0;
-    for (int segment = 0; segment < kMaxSegments; ++segment) {
+    for (int segment = 0; segment < kMaxSegments && source.reads() - readsBefore <= kMaxReads; ++segment) {
         std::uint8_t marker = 0;
         if (!cursor.byte(marker) || marker != 0xff || !cursor.byte(marker))
             return std::nullopt;

@@ -68,8 +68,9 @@ constexpr std::uint64_t kReadBudget = 10000;
 constexpr std::uint64_t readBudget(std::size_t images) { return kReadBudget + images; }
 
 // A TIFF page chain is followed to its end or to the first page met before, but no further than this
-// many pages (the last page listed then decides): a page costs one read and a few bytes of memory.
-constexpr std::size_t kMaxImages = std::size_t(1) << 20;
+// many pages, far more than any real file has (the last page listed then decides): a page costs at
+// most one read, a microsecond or so, and a few bytes of memory.
+constexpr std::size_t kMaxImages = std::size_t(1) << 17;
 
 // The images of a file in any of the formats, by its signature. No value when the format is unknown
 // or its header cannot be read.
