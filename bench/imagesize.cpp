@@ -109,17 +109,8 @@ QByteArray gifHead(QSize size) {
 // An uncompressed 8-bit grey TIFF of `size` with one strip per row; the pixel data are left sparse.
 QByteArray tiffHead(QSize size, bool bigTiff, quint64 *dataStart) {
     const bool be = false;
-    QByteArray out("II");
+    QByteArray out = fixtures::tiffHeader(bigTiff, be, bigTiff ? 16 : 8);
     const int off = bigTiff ? 8 : 4;
-    if (bigTiff) {
-        put(out, 43, 2, be);
-        put(out, 8, 2, be);
-        put(out, 0, 2, be);
-        put(out, 16, 8, be);
-    } else {
-        put(out, 42, 2, be);
-        put(out, 8, 4, be);
-    }
     const quint64 rows = quint64(size.height());
     const int entryCount = 9;
     const quint64 ifdSize = (bigTiff ? 8 : 2) + quint64(entryCount) * (bigTiff ? 20 : 12) + off;
@@ -265,8 +256,7 @@ bool writePngTextChunks(const QString &path, int chunks) {
 // that no two of them share a read: page i is (i + 1) x 7 pixels.
 bool writeSpreadTiff(const QString &path, int pages, qint64 gap) {
     QFile file(path);
-    QByteArray head("II*\0", 4);
-    put(head, quint64(gap), 4, false);
+    const QByteArray head = fixtures::tiffHeader(false, false, quint64(gap));
     if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())
         return false;
     for (int i = 0; i < pages; ++i) {

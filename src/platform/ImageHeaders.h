@@ -79,7 +79,8 @@ std::optional<ImageSizes> readImage(ByteSource &source);
 // PNG: the size in the IHDR chunk. One image.
 std::optional<PixelSize> readPng(ByteSource &source);
 
-// JPEG: the size in the first frame header (SOF) before the scan. One image.
+// JPEG: the size in the first frame header (SOF) before the scan. One image. Segments lying close
+// together share a read.
 std::optional<PixelSize> readJpeg(ByteSource &source);
 
 // GIF: one image, of the logical screen's size (the first frame's extent when the screen claims no
@@ -88,8 +89,9 @@ std::optional<PixelSize> readJpeg(ByteSource &source);
 constexpr std::uint64_t kGifScanBytes = 1ull << 20;
 std::optional<ImageSizes> readGif(ByteSource &source);
 
-// The images of a TIFF or BigTIFF file: one per directory in the main chain. No value when the
-// header is not TIFF or the first directory cannot be read.
+// The images of a TIFF or BigTIFF file: one per directory in the main chain, in one read a page for
+// directories of usual size. No value when the header is not TIFF or the first directory cannot be
+// read.
 std::optional<ImageSizes> readTiff(ByteSource &source);
 
 // Photoshop PSD (version 1) or PSB (version 2): one image, height before width in the header.

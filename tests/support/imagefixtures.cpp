@@ -79,20 +79,25 @@ QByteArray jpegFrame(QSize size) {
     return out;
 }
 
+QByteArray tiffHeader(bool bigTiff, bool bigEndian, quint64 firstDirectory) {
+    QByteArray out(bigEndian ? "MM" : "II");
+    if (bigTiff) {
+        put(out, 43, 2, bigEndian);
+        put(out, 8, 2, bigEndian); // offsets of 8 bytes
+        put(out, 0, 2, bigEndian);
+        put(out, firstDirectory, 8, bigEndian);
+    } else {
+        put(out, 42, 2, bigEndian);
+        put(out, firstDirectory, 4, bigEndian);
+    }
+    return out;
+}
+
 QByteArray tiff(const QList<TiffPage> &pages, const TiffOptions &options) {
     const bool be = options.bigEndian;
     const bool big = options.bigTiff;
     const int offsetBytes = big ? 8 : 4;
-    QByteArray out(be ? "MM" : "II");
-    if (big) {
-        put(out, 43, 2, be);
-        put(out, 8, 2, be);
-        put(out, 0, 2, be);
-        put(out, 16, 8, be);
-    } else {
-        put(out, 42, 2, be);
-        put(out, 8, 4, be);
-    }
+    QByteArray out = tiffHeader(big, be, big ? 16 : 8);
     qsizetype lastLinkAt = 0; // where the last directory's link to the next one is
     qsizetype loopTarget = 0;
     for (qsizetype p = 0; p < pages.size(); ++p) {
@@ -149,16 +154,7 @@ QByteArray tiffPages(int pages, const TiffOptions &options) {
 QByteArray wideTiff(bool bigTiff, int directories, int entries) {
     const bool be = false;
     const int offsetBytes = bigTiff ? 8 : 4;
-    QByteArray out("II");
-    if (bigTiff) {
-        put(out, 43, 2, be);
-        put(out, 8, 2, be);
-        put(out, 0, 2, be);
-        put(out, 32, 8, be);
-    } else {
-        put(out, 42, 2, be);
-        put(out, 16, 4, be);
-    }
+    QByteArray out = tiffHeader(bigTiff, be, bigTiff ? 32 : 16);
     // Two values of the width, stored out of line just after the header.
     const quint64 valuesAt = quint64(out.size());
     put(out, bigTiff ? (quint64(1) << 40) : 0, offsetBytes, be);

@@ -23,6 +23,9 @@ QByteArray jpegSegments(const QList<QPair<quint8, QByteArray>> &segments);
 // The payload of a frame header of the given size (three components).
 QByteArray jpegFrame(QSize size);
 
+// The header of a TIFF (classic or BigTIFF) whose first directory is at `firstDirectory`.
+QByteArray tiffHeader(bool bigTiff, bool bigEndian, quint64 firstDirectory);
+
 // One directory of a hand-built TIFF.
 struct TiffPage {
     std::optional<quint32> width;  // ImageWidth, left out when empty
