@@ -7,6 +7,7 @@
 //
 // Each measurement runs in a child process of its own, so its peak memory (ru_maxrss) is its own.
 
+#include "platform/ImageHeaders.h"
 #include "platform/ImageSource.h"
 #include "support/imagefixtures.h"
 
@@ -19,6 +20,7 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <sys/resource.h>
@@ -305,11 +307,15 @@ void measure(const QString &label, const QString &path) {
         timer.restart();
         const platform::ImageSource source(path);
         const qint64 ns = timer.nsecsElapsed();
-        const QByteArray text = QStringLiteral("%1\t%2\t%3\t%4")
+        // Reads beyond the budget are flagged (the time depends on the machine and its load).
+        const bool over =
+            source.reads() > platform::imageheaders::readBudget(std::size_t(std::max(source.count(), 1)));
+        const QByteArray text = QStringLiteral("%1\t%2\t%3\t%4%5")
                                     .arg(describe(source))
                                     .arg(firstNs)
                                     .arg(ns)
                                     .arg(source.reads())
+                                    .arg(over ? " OVER BUDGET" : "")
                                     .toUtf8();
         if (::write(fds[1], text.constData(), size_t(text.size())) < 0)
             ::_exit(1);
@@ -329,10 +335,10 @@ void measure(const QString &label, const QString &path) {
         parts.value(0).isEmpty() ? QStringLiteral("(child failed)") : QString::fromUtf8(parts[0]);
     const double firstMs = parts.value(1).toDouble() / 1e6;
     const double ms = parts.value(2).toDouble() / 1e6;
-    const qint64 reads = parts.value(3).toLongLong();
+    const QByteArray reads = parts.value(3);
     const double mib = QFile(path).size() / 1048576.0;
-    std::printf("%-40s %10.1f MiB  %-36s %9.3f ms %9.3f ms %9lld  %7.1f MiB\n", qPrintable(label), mib,
-                qPrintable(result), firstMs, ms, reads, usage.ru_maxrss / 1024.0);
+    std::printf("%-40s %10.1f MiB  %-36s %9.3f ms %9.3f ms %9s  %7.1f MiB\n", qPrintable(label), mib,
+                qPrintable(result), firstMs, ms, reads.constData(), usage.ru_maxrss / 1024.0);
 }
 
 int generated() {
