@@ -1,12 +1,15 @@
 // Measures image files as the image drop reads them.
 //
 //   bench_imagesize FILE...   prints each file's pixel size (that of its last image) and image count
-//   bench_imagesize           makes small and very large files of every accepted format in a temporary
-//                             folder and prints, for each, the time and the peak memory of measuring it
+//   bench_imagesize           makes small and very large files of every accepted format, and files
+//                             crafted to be costly to measure, in a temporary folder and prints, for
+//                             each, the time, the reads of the file and the peak memory of measuring it
 //
 // Each measurement runs in a child process of its own, so its peak memory (ru_maxrss) is its own.
 
+#include "platform/ImageHeaders.h"
 #include "platform/ImageSource.h"
+#include "support/imagefixtures.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -17,6 +20,7 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <sys/resource.h>
@@ -107,17 +111,8 @@ QByteArray gifHead(QSize size) {
 // An uncompressed 8-bit grey TIFF of `size` with one strip per row; the pixel data are left sparse.
 QByteArray tiffHead(QSize size, bool bigTiff, quint64 *dataStart) {
     const bool be = false;
-    QByteArray out("II");
+    QByteArray out = fixtures::tiffHeader(bigTiff, be, bigTiff ? 16 : 8);
     const int off = bigTiff ? 8 : 4;
-    if (bigTiff) {
-        put(out, 43, 2, be);
-        put(out, 8, 2, be);
-        put(out, 0, 2, be);
-        put(out, 16, 8, be);
-    } else {
-        put(out, 42, 2, be);
-        put(out, 8, 4, be);
-    }
     const quint64 rows = quint64(size.height());
     const int entryCount = 9;
     const quint64 ifdSize = (bigTiff ? 8 : 2) + quint64(entryCount) * (bigTiff ? 20 : 12) + off;
@@ -259,6 +254,30 @@ bool writePngTextChunks(const QString &path, int chunks) {
            file.write(png.mid(33)) == png.size() - 33;
 }
 
+// A TIFF of `pages` pages whose directories lie `gap` bytes apart (the space between is a hole), so
+// that no two of them share a read: page i is (i + 1) x 7 pixels.
+bool writeSpreadTiff(const QString &path, int pages, qint64 gap) {
+    QFile file(path);
+    const QByteArray head = fixtures::tiffHeader(false, false, quint64(gap));
+    if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())
+        return false;
+    for (int i = 0; i < pages; ++i) {
+        const qint64 at = gap * (i + 1);
+        QByteArray directory;
+        put(directory, 2, 2, false);
+        for (const auto &[tag, value] : {std::pair{256, i + 1}, std::pair{257, 7}}) {
+            put(directory, quint64(tag), 2, false);
+            put(directory, 4, 2, false);
+            put(directory, 1, 4, false);
+            put(directory, quint64(value), 4, false);
+        }
+        put(directory, i + 1 < pages ? quint64(at + gap) : 0, 4, false);
+        if (!file.seek(at) || file.write(directory) != directory.size())
+            return false;
+    }
+    return true;
+}
+
 QString describe(const platform::ImageSource &source) {
     if (!source.isOpen())
         return QStringLiteral("not opened");
@@ -288,8 +307,16 @@ void measure(const QString &label, const QString &path) {
         timer.restart();
         const platform::ImageSource source(path);
         const qint64 ns = timer.nsecsElapsed();
-        const QByteArray text =
-            QStringLiteral("%1\t%2\t%3").arg(describe(source)).arg(firstNs).arg(ns).toUtf8();
+        // Reads beyond the budget are flagged (the time depends on the machine and its load).
+        const bool over =
+            source.reads() > platform::imageheaders::readBudget(std::size_t(std::max(source.count(), 1)));
+        const QByteArray text = QStringLiteral("%1\t%2\t%3\t%4%5")
+                                    .arg(describe(source))
+                                    .arg(firstNs)
+                                    .arg(ns)
+                                    .arg(source.reads())
+                                    .arg(over ? " OVER BUDGET" : "")
+                                    .toUtf8();
         if (::write(fds[1], text.constData(), size_t(text.size())) < 0)
             ::_exit(1);
         ::_exit(0);
@@ -308,9 +335,10 @@ void measure(const QString &label, const QString &path) {
         parts.value(0).isEmpty() ? QStringLiteral("(child failed)") : QString::fromUtf8(parts[0]);
     const double firstMs = parts.value(1).toDouble() / 1e6;
     const double ms = parts.value(2).toDouble() / 1e6;
+    const QByteArray reads = parts.value(3);
     const double mib = QFile(path).size() / 1048576.0;
-    std::printf("%-26s %10.1f MiB  %-30s %9.3f ms %9.3f ms  %7.1f MiB\n", qPrintable(label), mib,
-                qPrintable(result), firstMs, ms, usage.ru_maxrss / 1024.0);
+    std::printf("%-40s %10.1f MiB  %-36s %9.3f ms %9.3f ms %9s  %7.1f MiB\n", qPrintable(label), mib,
+                qPrintable(result), firstMs, ms, reads.constData(), usage.ru_maxrss / 1024.0);
 }
 
 int generated() {
@@ -330,10 +358,7 @@ int generated() {
         files.append({label, dir.filePath(name), ok});
     };
 
-    auto writeAll = [](const QString &path, const QByteArray &bytes) {
-        QFile f(path);
-        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-    };
+    const auto writeAll = fixtures::writeFile;
     add("png small", "small.png", writeAll(dir.filePath("small.png"), encoded("png", QSize(300, 200))));
     add("png 2 GiB (sparse)", "large.png",
         writeSparse(dir.filePath("large.png"), pngHead(QSize(100000, 100000), quint32(2 * GiB - 100)),
@@ -368,12 +393,30 @@ int generated() {
     add("hostile: jpeg 4000 APP1", "segments.jpg", writeJpegManySegments(dir.filePath("segments.jpg"), 4000));
     add("hostile: png 300 zTXt", "text.png", writePngTextChunks(dir.filePath("text.png"), 300));
 
-    std::printf("%-26s %14s  %-30s %12s %12s  %11s\n", "file", "size", "pixel size", "first read",
-                "next read", "peak memory");
+    // Files crafted against the walks through a file's structure.
+    add("crafted: bigtiff 1024 x 1024 wide", "wide-big.tif",
+        writeAll(dir.filePath("wide-big.tif"), fixtures::wideTiff(true, 1024, 1024)));
+    add("crafted: tiff 1024 x 1024 wide", "wide.tif",
+        writeAll(dir.filePath("wide.tif"), fixtures::wideTiff(false, 1024, 1024)));
+    add("crafted: tiff 100,000 pages", "pages.tif",
+        writeAll(dir.filePath("pages.tif"), fixtures::tiffPages(100000)));
+    add("crafted: tiff 100,000 pages 8 KiB apart", "spread.tif",
+        writeSpreadTiff(dir.filePath("spread.tif"), 100000, 8192));
+    add("crafted: tiff loop of 3,000 pages", "loop.tif",
+        writeAll(dir.filePath("loop.tif"), fixtures::tiffPages(3000, {.loopTo = 0})));
+    add("crafted: gif 64 MiB 1-byte blocks", "blocks.gif",
+        writeAll(dir.filePath("blocks.gif"), fixtures::gifOfTinyBlocks(QSize(640, 480), qint64(64) << 20)));
+    add("crafted: jpeg 4,000 empty segments", "empty.jpg",
+        writeAll(dir.filePath("empty.jpg"), fixtures::jpegBeforeFrame(QSize(640, 480), 4000, 0)));
+    add("crafted: jpeg 100 KB fill bytes", "fill.jpg",
+        writeAll(dir.filePath("fill.jpg"), fixtures::jpegBeforeFrame(QSize(640, 480), 0, 100000)));
+
+    std::printf("%-40s %14s  %-36s %12s %12s %9s  %11s\n", "file", "size", "pixel size", "first read",
+                "next read", "reads", "peak memory");
     measure("(nothing: baseline)", dir.filePath("none.png"));
     for (const Made &m : files) {
         if (!m.ok) {
-            std::printf("%-26s could not be made\n", qPrintable(m.label));
+            std::printf("%-40s could not be made\n", qPrintable(m.label));
             continue;
         }
         measure(m.label, m.name);

@@ -1,13 +1,20 @@
 // Feeds arbitrary bytes to every image header reader, whatever the signature says, and checks what
-// the readers promise of their results.
+// the readers promise of their results and of their cost: an input that takes more reads than the
+// budget is a finding like a crash.
 
 #include "platform/ImageHeaders.h"
 
 #include <cstdlib>
+#include <type_traits>
 
 namespace ih = platform::imageheaders;
 
 namespace {
+
+void checkReads(const ih::ByteSource &source, std::size_t images) {
+    if (source.reads() > ih::readBudget(images))
+        std::abort();
+}
 
 void checkSize(const std::optional<ih::PixelSize> &size) {
     if (size && (size->width == 0 || size->height == 0))
@@ -23,21 +30,34 @@ void checkImages(const std::optional<ih::ImageSizes> &images) {
         checkSize(image);
 }
 
+// Runs one reader on a source of its own, so that its reads are its own.
+template <typename Reader>
+auto run(const unsigned char *data, std::size_t size, Reader reader) {
+    ih::MemorySource source(data, size);
+    auto result = reader(source);
+    std::size_t images = 1;
+    if constexpr (std::is_same_v<decltype(result), std::optional<ih::ImageSizes>>) {
+        checkImages(result);
+        images = result ? result->size() : 1;
+    } else if constexpr (std::is_same_v<decltype(result), std::optional<ih::PixelSize>>) {
+        checkSize(result);
+    }
+    checkReads(source, images);
+    return result;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t size) {
-    ih::MemorySource source(data, size);
-    const ih::Format format = ih::sniffFormat(source);
-    const auto images = ih::readImage(source);
-    checkImages(images);
+    const ih::Format format = run(data, size, ih::sniffFormat);
+    const auto images = run(data, size, ih::readImage);
     if (format == ih::Format::Unknown && images)
         std::abort();
-    checkImages(ih::readTiff(source));
-    checkImages(ih::readGif(source));
-    checkSize(ih::readPng(source));
-    checkSize(ih::readJpeg(source));
-    const auto psd = ih::readPsd(source);
-    checkSize(psd);
+    run(data, size, ih::readTiff);
+    run(data, size, ih::readGif);
+    run(data, size, ih::readPng);
+    run(data, size, ih::readJpeg);
+    const auto psd = run(data, size, ih::readPsd);
     if (psd && (psd->width > 300000 || psd->height > 300000))
         std::abort();
     return 0;

@@ -1,10 +1,13 @@
-// Feeds arbitrary bytes to the image source as the drop uses it, through an in-memory device.
+// Feeds arbitrary bytes to the image source as the drop uses it, through an in-memory device. An
+// input that takes more reads than the budget is a finding like a crash.
 
+#include "platform/ImageHeaders.h"
 #include "platform/ImageSource.h"
 
 #include <QBuffer>
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t size) {
@@ -14,6 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     buffer.open(QIODevice::ReadOnly);
     const platform::ImageSource source = platform::ImageSource::fromDevice(buffer);
     if (source.isOpen() != (source.count() > 0))
+        std::abort();
+    if (source.reads() > platform::imageheaders::readBudget(std::size_t(std::max(source.count(), 1))))
         std::abort();
     for (int i = 0; i < source.count(); ++i) {
         if (const auto props = source.propertiesAtIndex(i);

@@ -248,6 +248,9 @@ void TestDrop::dropImage_data() {
     QTest::newRow("tiff whose second page has no size")
         << "scan.tif" << fixtures::tiff({{1200, 900}, {TiffPage{std::nullopt, 40}}}) << "1200"
         << "900";
+    QTest::newRow("tiff of 100,000 pages, the last decides")
+        << "pages.tif" << fixtures::tiffPages(100000) << "100000"
+        << "7";
     QTest::newRow("qt tiff") << "scan.tif" << fixtures::qtImage("tiff", QSize(300, 200)) << "300"
                              << "200";
     QTest::newRow("psd") << "layers.psd" << fixtures::psd(1, 3000, 2000) << "3000"

@@ -15,6 +15,7 @@
 
 using platform::ImageProperties;
 using platform::ImageSource;
+namespace ih = platform::imageheaders;
 
 namespace {
 
@@ -70,6 +71,8 @@ private slots:
     void agreesWithQtOnQtWrittenFiles();
     void refusesWhatIsNoRegularFile();
     void measuresHugeFileFromItsHeader();
+    void boundedWorkOnCraftedFiles_data();
+    void boundedWorkOnCraftedFiles();
     void readsFromMemory();
     void propertiesOutOfRange();
 
@@ -140,15 +143,17 @@ void TestImageSource::measuresFiles_data() {
         << fixtures::jpegSegments({{0xc1, fixtures::jpegFrame(QSize(9, 8))}}).insert(2, "\xff\xff\xff")
         << true << 1 << QSize(9, 8);
     QTest::newRow("gif") << "a.gif" << fixtures::gif(QSize(40, 30)) << true << 1 << QSize(40, 30);
-    QTest::newRow("animated gif") << "a.gif" << fixtures::gif(QSize(40, 30), 3) << true << 3 << QSize(40, 30);
+    // Every frame of a GIF has the screen's size, so one image stands for them all.
+    QTest::newRow("animated gif") << "a.gif" << fixtures::gif(QSize(40, 30), 3) << true << 1 << QSize(40, 30);
     QTest::newRow("gif frames smaller than the screen")
-        << "a.gif" << fixtures::gif(QSize(40, 30), 2, QSize(4, 3)) << true << 2 << QSize(40, 30);
+        << "a.gif" << fixtures::gif(QSize(40, 30), 2, QSize(4, 3)) << true << 1 << QSize(40, 30);
     QTest::newRow("gif screen without size takes the first frame's")
-        << "a.gif" << fixtures::gif(QSize(0, 0), 2, QSize(25, 15)) << true << 2 << QSize(25, 15);
-    QTest::newRow("gif frames counted up to a limit")
-        << "a.gif" << fixtures::gif(QSize(2, 2), 1500) << true << 1024 << QSize(2, 2);
+        << "a.gif" << fixtures::gif(QSize(0, 0), 2, QSize(25, 15)) << true << 1 << QSize(25, 15);
+    QTest::newRow("gif of many frames") << "a.gif" << fixtures::gif(QSize(2, 2), 1500) << true << 1 << QSize(2, 2);
     QTest::newRow("gif cut in its second frame")
-        << "a.gif" << truncated(fixtures::gif(QSize(40, 30), 2), 70) << true << 2 << QSize(40, 30);
+        << "a.gif" << truncated(fixtures::gif(QSize(40, 30), 2), 70) << true << 1 << QSize(40, 30);
+    QTest::newRow("gif cut in its first frame")
+        << "a.gif" << truncated(fixtures::gif(QSize(40, 30), 2), 32) << false << 0 << QSize();
     QTest::newRow("qt tiff") << "a.tif" << fixtures::qtImage("tiff", QSize(120, 90)) << true << 1
                              << QSize(120, 90);
     QTest::newRow("two-page tiff, last wins")
@@ -162,7 +167,7 @@ void TestImageSource::measuresFiles_data() {
         << "a.tif" << fixtures::tiff({{TiffPage{12, 34, true}}}, {.bigEndian = true, .bigTiff = true}) << true
         << 1 << QSize(12, 34);
     QTest::newRow("tiff chain looping back")
-        << "a.tif" << fixtures::tiff({{10, 20}, {30, 40}}, {.loopToFirst = true}) << true << 2
+        << "a.tif" << fixtures::tiff({{10, 20}, {30, 40}}, {.loopTo = 0}) << true << 2
         << QSize(30, 40);
     QTest::newRow("tiff page without size keeps the earlier one")
         << "a.tif" << fixtures::tiff({{10, 20}, {TiffPage{std::nullopt, 40}}}) << true << 2 << QSize(10, 20);
@@ -253,6 +258,7 @@ void TestImageSource::measuresFiles() {
     const ImageSource source(path);
     QCOMPARE(source.isOpen(), opened);
     QCOMPARE(source.count(), count);
+    QVERIFY(source.reads() <= ih::readBudget(std::size_t(count)));
     const auto decided = source.lastProperties();
     if (last.isEmpty()) {
         QVERIFY(!decided);
@@ -372,6 +378,56 @@ void TestImageSource::measuresHugeFileFromItsHeader() {
         QCOMPARE(source.lastProperties(),
                  (ImageProperties{quint32(c.size.width()), quint32(c.size.height())}));
         QVERIFY(QFile::remove(path));
+    }
+}
+
+void TestImageSource::boundedWorkOnCraftedFiles_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QSize>("last"); // the size that decides; empty when none
+
+    // Directories whose width tags all need a read outside the directory, and all are refused.
+    QTest::newRow("bigtiff of 1,024 wide directories") << fixtures::wideTiff(true, 1024, 1024) << 1024 << QSize();
+    QTest::newRow("tiff of 1,024 wide directories") << fixtures::wideTiff(false, 1024, 1024) << 1024 << QSize();
+    // The last page decides, however many pages there are.
+    QTest::newRow("1,024 pages") << fixtures::tiffPages(1024) << 1024 << QSize(1024, 7);
+    QTest::newRow("1,025 pages") << fixtures::tiffPages(1025) << 1025 << QSize(1025, 7);
+    QTest::newRow("100,000 pages") << fixtures::tiffPages(100000) << 100000 << QSize(100000, 7);
+    QTest::newRow("bigtiff of 100,000 pages")
+        << fixtures::tiffPages(100000, {.bigTiff = true}) << 100000 << QSize(100000, 7);
+    // A chain that comes back to a page ends before it.
+    QTest::newRow("loop of 1 page") << fixtures::tiffPages(1, {.loopTo = 0}) << 1 << QSize(1, 7);
+    QTest::newRow("loop of 2 pages") << fixtures::tiffPages(2, {.loopTo = 0}) << 2 << QSize(2, 7);
+    QTest::newRow("loop of 3,000 pages") << fixtures::tiffPages(3000, {.loopTo = 0}) << 3000 << QSize(3000, 7);
+    QTest::newRow("loop into the middle of 3,000 pages")
+        << fixtures::tiffPages(3000, {.bigEndian = true, .loopTo = 1500}) << 3000 << QSize(3000, 7);
+    // Walks through blocks and segments.
+    QTest::newRow("gif of 64 MB in one-byte blocks")
+        << fixtures::gifOfTinyBlocks(QSize(640, 480), qint64(64) << 20) << 1 << QSize(640, 480);
+    QTest::newRow("jpeg of 4,000 empty segments")
+        << fixtures::jpegBeforeFrame(QSize(640, 480), 4000, 0) << 1 << QSize(640, 480);
+    QTest::newRow("jpeg of 100 KB fill bytes")
+        << fixtures::jpegBeforeFrame(QSize(640, 480), 0, 100000) << 1 << QSize(640, 480);
+    QTest::newRow("jpeg of 70,000 empty segments") << fixtures::jpegBeforeFrame(QSize(640, 480), 70000, 0) << 0
+                                                    << QSize();
+    QTest::newRow("jpeg of 2 MB fill bytes") << fixtures::jpegBeforeFrame(QSize(640, 480), 0, 2 << 20) << 0
+                                              << QSize();
+}
+
+void TestImageSource::boundedWorkOnCraftedFiles() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, count);
+    QFETCH(QSize, last);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const ImageSource source = ImageSource::fromDevice(buffer);
+    QCOMPARE(source.count(), count);
+    QVERIFY2(source.reads() <= ih::readBudget(std::size_t(count)), QByteArray::number(source.reads()));
+    const auto decided = source.lastProperties();
+    QCOMPARE(decided.has_value(), !last.isEmpty());
+    if (decided) {
+        QCOMPARE(*decided, (ImageProperties{quint32(last.width()), quint32(last.height())}));
+        QCOMPARE(source.propertiesAtIndex(count - 1), decided);
     }
 }
 

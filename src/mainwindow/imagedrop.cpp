@@ -23,17 +23,17 @@ void ZuzivuvWin::Event_DropObject(const QStringList &files, int) {
     const platform::ImageSource source(file);
     if (!source.isOpen())
         return;
-    for (int i = 0; i < source.count(); ++i) {
-        const auto properties = source.propertiesAtIndex(i);
-        if (!properties)
-            continue;
-        pikselia(1)->setText(calc::str(double(properties->pixelWidth)));
-        pikselib(1)->setText(calc::str(double(properties->pixelHeight)));
-        // "Digital Originals" is chosen as a click on its segment would choose it, so the window
-        // ends as the user knows it from that click (the resolution field editable with it).
-        SegmentedControl1()->setSelectedSegment(1);
-        SegmentedControl1_Action(SegmentedControl1(), 1);
-        sentitDigistaOikea();
-        sentitDigistaVasen();
-    }
+    // Each image's size overwrites the one before it, so the last image that reports a size is
+    // the one written: a file of many pages costs the window no more than a file of one.
+    const auto properties = source.lastProperties();
+    if (!properties)
+        return;
+    pikselia(1)->setText(calc::str(double(properties->pixelWidth)));
+    pikselib(1)->setText(calc::str(double(properties->pixelHeight)));
+    // "Digital Originals" is chosen as a click on its segment would choose it, so the window
+    // ends as the user knows it from that click (the resolution field editable with it).
+    SegmentedControl1()->setSelectedSegment(1);
+    SegmentedControl1_Action(SegmentedControl1(), 1);
+    sentitDigistaOikea();
+    sentitDigistaVasen();
 }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
-#include <set>
 
 namespace platform::imageheaders {
 
-bool MemorySource::readAt(std::uint64_t offset, void *out, std::size_t n) {
+bool MemorySource::fetch(std::uint64_t offset, void *out, std::size_t n) {
     if (offset > m_size || n > m_size - offset)
         return false;
     if (n > 0)
@@ -39,6 +39,43 @@ bool fits(const ByteSource &source, std::uint64_t offset, std::uint64_t n) {
     return offset <= size && n <= size - offset;
 }
 
+// Reads through a block of the source kept in memory, for walks over many small structures that
+// often lie close together: a read that falls in the block costs nothing, and any read of up to a
+// block's length costs at most one read of the source.
+class Window {
+public:
+    explicit Window(ByteSource &source) : m_source(source) {}
+    ByteSource &source() { return m_source; }
+    // Reads exactly `n` bytes at `offset`; false when they are not all there.
+    bool read(std::uint64_t offset, void *out, std::size_t n) {
+        if (offset >= m_base && n <= m_length && offset - m_base <= m_length - n) {
+            if (n > 0)
+                std::memcpy(out, m_block.data() + (offset - m_base), n);
+            return true;
+        }
+        if (!fits(m_source, offset, n))
+            return false;
+        if (n > m_block.size())
+            return m_source.readAt(offset, out, n);
+        const std::size_t length =
+            static_cast<std::size_t>(std::min<std::uint64_t>(m_block.size(), m_source.size() - offset));
+        if (!m_source.readAt(offset, m_block.data(), length)) {
+            m_length = 0;
+            return false;
+        }
+        m_base = offset;
+        m_length = length;
+        std::memcpy(out, m_block.data(), n);
+        return true;
+    }
+
+private:
+    ByteSource &m_source;
+    std::array<unsigned char, 4096> m_block{};
+    std::uint64_t m_base = 0;
+    std::size_t m_length = 0;
+};
+
 // TIFF field types that may carry an image width or length, and their element sizes.
 constexpr std::uint16_t kTypeShort = 3;
 constexpr std::uint16_t kTypeLong = 4;
@@ -47,10 +84,52 @@ constexpr std::uint16_t kTagImageWidth = 256;
 constexpr std::uint16_t kTagImageLength = 257;
 // A real directory has a few dozen entries; the two size tags come first in sorted files. Only
 // this many entries of one directory are looked at, and directories claiming more than
-// kMaxEntries entries end the chain.
+// kMaxEntries entries end the chain. The first read of a directory takes kHeadEntries entries.
 constexpr std::uint64_t kScanEntries = 1024;
 constexpr std::uint64_t kMaxEntries = 65535;
-constexpr std::size_t kEntriesPerRead = 64;
+constexpr std::uint64_t kHeadEntries = 64;
+// Reads beyond one per page that the pages of one file may take together: for directories of more
+// than kHeadEntries entries and for values stored outside their entry. A page takes at most four
+// such reads, so a whole file stays within kReadBudget plus one read per page.
+constexpr std::uint64_t kTiffExtraReads = kReadBudget / 2;
+
+// The directory offsets met on a page chain: open addressing over a table of powers of two, where 0
+// (which ends a chain, so is never a directory) marks a free slot.
+class OffsetSet {
+public:
+    // False when `key` was there already.
+    bool insert(std::uint64_t key) {
+        if ((m_count + 1) * 2 > m_slots.size())
+            grow();
+        const std::size_t mask = m_slots.size() - 1;
+        // Multiplicative hashing: the product's high bits mix all of the key's bits.
+        for (std::size_t i = static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> m_shift);;
+             i = (i + 1) & mask) {
+            if (m_slots[i] == key)
+                return false;
+            if (m_slots[i] == 0) {
+                m_slots[i] = key;
+                ++m_count;
+                return true;
+            }
+        }
+    }
+
+private:
+    void grow() {
+        std::vector<std::uint64_t> old(m_slots.empty() ? 64 : m_slots.size() * 2, 0);
+        m_shift = 64 - std::countr_zero(old.size());
+        old.swap(m_slots);
+        m_count = 0;
+        for (const std::uint64_t key : old) {
+            if (key != 0)
+                insert(key);
+        }
+    }
+    int m_shift = 64;
+    std::vector<std::uint64_t> m_slots;
+    std::size_t m_count = 0;
+};
 
 struct TiffLayout {
     Endian endian;
@@ -63,7 +142,7 @@ struct TiffLayout {
 
 // The first value of a SHORT, LONG or LONG8 entry, or nothing for another type, a zero count,
 // a value beyond the file or a value that does not fit 32 bits.
-std::optional<std::uint32_t> entryValue(ByteSource &source, const TiffLayout &layout,
+std::optional<std::uint32_t> entryValue(Window &window, const TiffLayout &layout,
                                         const unsigned char *entry) {
     const Endian &e = layout.endian;
     const std::uint16_t type = e.u16(entry + 2);
@@ -86,7 +165,7 @@ std::optional<std::uint32_t> entryValue(ByteSource &source, const TiffLayout &la
         std::memcpy(element.data(), field, elementSize);
     } else {
         const std::uint64_t at = layout.bigTiff ? e.u64(field) : e.u32(field);
-        if (!fits(source, at, elementSize) || !source.readAt(at, element.data(), elementSize))
+        if (!window.read(at, element.data(), elementSize))
             return std::nullopt;
     }
     const std::uint64_t value = e.get(element.data(), elementSize);
@@ -95,42 +174,28 @@ std::optional<std::uint32_t> entryValue(ByteSource &source, const TiffLayout &la
     return static_cast<std::uint32_t>(value);
 }
 
-// Reads forward through a source in windows, for walks over many small blocks.
+// Forward walks through a source, byte by byte, over its window.
 class Cursor {
 public:
-    Cursor(ByteSource &source, std::uint64_t pos) : m_source(source), m_pos(pos) {}
+    Cursor(ByteSource &source, std::uint64_t pos) : m_window(source), m_pos(pos) {}
     std::uint64_t pos() const { return m_pos; }
     bool byte(std::uint8_t &out) {
-        if (m_pos < m_base || m_pos >= m_base + m_length) {
-            const std::uint64_t size = m_source.size();
-            if (m_pos >= size)
-                return false;
-            m_length = static_cast<std::size_t>(std::min<std::uint64_t>(m_window.size(), size - m_pos));
-            m_base = m_pos;
-            if (!m_source.readAt(m_base, m_window.data(), m_length)) {
-                m_length = 0;
-                return false;
-            }
-        }
-        out = m_window[static_cast<std::size_t>(m_pos - m_base)];
+        if (!m_window.read(m_pos, &out, 1))
+            return false;
         ++m_pos;
         return true;
     }
     bool bytes(unsigned char *out, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!byte(out[i]))
-                return false;
-        }
+        if (!m_window.read(m_pos, out, n))
+            return false;
+        m_pos += n;
         return true;
     }
     void skip(std::uint64_t n) { m_pos = n > UINT64_MAX - m_pos ? UINT64_MAX : m_pos + n; }
 
 private:
-    ByteSource &m_source;
+    Window m_window;
     std::uint64_t m_pos;
-    std::array<unsigned char, 4096> m_window{};
-    std::uint64_t m_base = 0;
-    std::size_t m_length = 0;
 };
 
 // Skips a run of GIF data sub-blocks up to and including its terminating empty block.
@@ -169,6 +234,7 @@ Format sniffFormat(ByteSource &source) {
 }
 
 std::optional<ImageSizes> readTiff(ByteSource &source) {
+    const std::uint64_t readsBefore = source.reads();
     std::array<unsigned char, 16> header{};
     if (!source.readAt(0, header.data(), 8))
         return std::nullopt;
@@ -196,52 +262,77 @@ std::optional<ImageSizes> readTiff(ByteSource &source) {
         return std::nullopt;
     }
 
+    const std::size_t countSize = layout.countSize();
+    const std::size_t entrySize = layout.entrySize();
+    const std::size_t linkSize = layout.offsetSize();
     ImageSizes images;
-    std::set<std::uint64_t> visited;
-    std::vector<unsigned char> entries(kEntriesPerRead * layout.entrySize());
-    while (offset != 0 && images.size() < kMaxImages) {
-        if (!visited.insert(offset).second)
-            break; // a loop in the chain
-        std::array<unsigned char, 8> countBytes{};
-        if (!fits(source, offset, layout.countSize()) ||
-            !source.readAt(offset, countBytes.data(), layout.countSize()))
+    OffsetSet visited;
+    Window window(source);
+    Window values(source); // values stored out of line, which often lie together away from directories
+    std::vector<unsigned char> directory;
+    while (offset != 0 && images.size() < kMaxImages && visited.insert(offset)) {
+        // A page costs one read; what a costly page takes beyond that is limited for the whole file.
+        if (source.reads() - readsBefore >= images.size() + kTiffExtraReads)
             break;
-        const std::uint64_t count = layout.bigTiff ? e.u64(countBytes.data()) : e.u16(countBytes.data());
+        // One read takes the entry count with the first entries and, for a directory of usual
+        // size, the whole of it up to the link to the next one.
+        if (!fits(source, offset, countSize))
+            break;
+        const std::size_t headSize = static_cast<std::size_t>(std::min<std::uint64_t>(
+            source.size() - offset, countSize + kHeadEntries * entrySize + linkSize));
+        directory.resize(headSize);
+        if (!window.read(offset, directory.data(), headSize))
+            break;
+        const std::uint64_t count = layout.bigTiff ? e.u64(directory.data()) : e.u16(directory.data());
         if (count > kMaxEntries)
             break;
-        const std::uint64_t first = offset + layout.countSize();
-        const std::uint64_t nextAt = first + count * layout.entrySize();
         // The whole directory, with its link to the next one, must lie within the file.
-        if (!fits(source, first, count * layout.entrySize() + layout.offsetSize()))
+        const std::uint64_t linkAt = countSize + count * entrySize;
+        if (!fits(source, offset, linkAt + linkSize))
             break;
-
+        // Each size tag is taken from its first entry only; the entries are read at most once.
+        const std::uint64_t scan = std::min(count, kScanEntries);
         std::optional<std::uint32_t> width;
         std::optional<std::uint32_t> height;
-        const std::uint64_t scan = std::min(count, kScanEntries);
-        for (std::uint64_t done = 0; done < scan && !(width && height);) {
-            const std::size_t batch =
-                static_cast<std::size_t>(std::min<std::uint64_t>(scan - done, kEntriesPerRead));
-            if (!source.readAt(first + done * layout.entrySize(), entries.data(), batch * layout.entrySize()))
-                break;
-            for (std::size_t i = 0; i < batch; ++i) {
-                const unsigned char *entry = entries.data() + i * layout.entrySize();
+        bool widthSeen = false;
+        bool heightSeen = false;
+        auto scanEntries = [&](std::uint64_t from, std::uint64_t to) {
+            for (std::uint64_t i = from; i < to && !(widthSeen && heightSeen); ++i) {
+                const unsigned char *entry = directory.data() + countSize + i * entrySize;
                 const std::uint16_t tag = e.u16(entry);
-                if (tag == kTagImageWidth && !width)
-                    width = entryValue(source, layout, entry);
-                else if (tag == kTagImageLength && !height)
-                    height = entryValue(source, layout, entry);
+                if (tag == kTagImageWidth && !widthSeen) {
+                    widthSeen = true;
+                    width = entryValue(values, layout, entry);
+                } else if (tag == kTagImageLength && !heightSeen) {
+                    heightSeen = true;
+                    height = entryValue(values, layout, entry);
+                }
             }
-            done += batch;
+        };
+        const std::uint64_t inHead = std::min<std::uint64_t>(scan, (headSize - countSize) / entrySize);
+        scanEntries(0, inHead);
+        // What the first read left out: the rest of the entries to look at, unless both sizes were
+        // found, in one more read that takes the link too where it follows them.
+        const std::uint64_t restTo = (widthSeen && heightSeen) ? inHead : scan;
+        if (restTo > inHead) {
+            const std::uint64_t end = count <= kScanEntries ? linkAt + linkSize : countSize + restTo * entrySize;
+            directory.resize(static_cast<std::size_t>(end));
+            if (!window.read(offset + headSize, directory.data() + headSize,
+                             static_cast<std::size_t>(end - headSize)))
+                break;
         }
+        scanEntries(inHead, restTo);
         if (width && height && *width > 0 && *height > 0)
             images.push_back(PixelSize{*width, *height});
         else
             images.push_back(std::nullopt);
 
-        std::array<unsigned char, 8> next{};
-        if (!source.readAt(nextAt, next.data(), layout.offsetSize()))
+        std::array<unsigned char, 8> link{};
+        if (linkAt + linkSize <= directory.size())
+            std::memcpy(link.data(), directory.data() + linkAt, linkSize);
+        else if (!window.read(offset + linkAt, link.data(), linkSize))
             break;
-        offset = layout.bigTiff ? e.u64(next.data()) : e.u32(next.data());
+        offset = layout.bigTiff ? e.u64(link.data()) : e.u32(link.data());
     }
     if (images.empty())
         return std::nullopt;
@@ -275,31 +366,34 @@ std::optional<PixelSize> readPng(ByteSource &source) {
 
 std::optional<PixelSize> readJpeg(ByteSource &source) {
     // Start of image, then marker segments up to the first frame header. A real file has a few
-    // dozen segments before it; a file that claims many more is not measured.
-    constexpr int kMaxSegments = 4096;
+    // dozen segments before it, and fill bytes are rare; a file that claims many more of either, or
+    // whose segments take more than kMaxReads reads of the file to get past, is not measured.
+    constexpr int kMaxSegments = 65536;
+    constexpr std::uint64_t kMaxFillBytes = 1 << 20;
+    constexpr std::uint64_t kMaxReads = 1024;
+    const std::uint64_t readsBefore = source.reads();
     std::array<unsigned char, 2> soi{};
     if (!source.readAt(0, soi.data(), soi.size()) || soi[0] != 0xff || soi[1] != 0xd8)
         return std::nullopt;
     const Endian e{true};
-    std::uint64_t pos = 2;
-    for (int segment = 0; segment < kMaxSegments; ++segment) {
-        std::array<unsigned char, 4> m{};
-        if (!source.readAt(pos, m.data(), 2) || m[0] != 0xff)
+    Cursor cursor(source, 2);
+    std::uint64_t fillBytes = 0;
+    for (int segment = 0; segment < kMaxSegments && source.reads() - readsBefore <= kMaxReads; ++segment) {
+        std::uint8_t marker = 0;
+        if (!cursor.byte(marker) || marker != 0xff || !cursor.byte(marker))
             return std::nullopt;
-        const std::uint8_t marker = m[1];
-        if (marker == 0xff) { // fill byte before a marker
-            pos += 1;
-            continue;
+        while (marker == 0xff) { // fill bytes before a marker
+            if (++fillBytes > kMaxFillBytes || !cursor.byte(marker))
+                return std::nullopt;
         }
-        if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) { // no length follows
-            pos += 2;
+        if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) // no length follows
             continue;
-        }
         if (marker == 0x00 || marker == 0xd8 || marker == 0xd9 || marker == 0xda)
             return std::nullopt; // no frame header before the image data or the end
-        if (!source.readAt(pos + 2, m.data() + 2, 2))
+        std::array<unsigned char, 2> l{};
+        if (!cursor.bytes(l.data(), l.size()))
             return std::nullopt;
-        const std::uint16_t length = e.u16(m.data() + 2);
+        const std::uint16_t length = e.u16(l.data());
         if (length < 2)
             return std::nullopt;
         const bool frameHeader =
@@ -307,7 +401,7 @@ std::optional<PixelSize> readJpeg(ByteSource &source) {
         if (frameHeader) {
             // Precision 1, height 2, width 2, component count 1.
             std::array<unsigned char, 6> f{};
-            if (length < 8 || !source.readAt(pos + 4, f.data(), f.size()))
+            if (length < 8 || !cursor.bytes(f.data(), f.size()))
                 return std::nullopt;
             const std::uint16_t height = e.u16(f.data() + 1);
             const std::uint16_t width = e.u16(f.data() + 3);
@@ -315,7 +409,7 @@ std::optional<PixelSize> readJpeg(ByteSource &source) {
                 return std::nullopt;
             return PixelSize{width, height};
         }
-        pos += 2 + std::uint64_t(length);
+        cursor.skip(length - 2u);
     }
     return std::nullopt;
 }
@@ -333,40 +427,28 @@ std::optional<ImageSizes> readGif(ByteSource &source) {
     if (h[10] & 0x80)
         cursor.skip(3ull << ((h[10] & 7) + 1));
 
-    std::size_t frames = 0;
-    while (frames < kMaxImages && cursor.pos() <= kGifScanBytes) {
+    // Extensions up to the first frame.
+    for (;;) {
         std::uint8_t block = 0;
-        if (!cursor.byte(block) || block == 0x3b) // the end, or the trailer
+        if (cursor.pos() > kGifScanBytes || !cursor.byte(block) || block == 0x3b) // the trailer
+            return std::nullopt;
+        if (block == 0x2c)
             break;
-        if (block == 0x21) { // extension: label, then sub-blocks
-            std::uint8_t label = 0;
-            if (!cursor.byte(label) || !skipSubBlocks(cursor, kGifScanBytes))
-                break;
-            continue;
-        }
-        if (block != 0x2c) // not a frame: the rest is unreadable
-            break;
-        // Frame: left 2, top 2, width 2, height 2, flags; local colour table; code size; sub-blocks.
-        std::array<unsigned char, 9> d{};
-        if (!cursor.bytes(d.data(), d.size()))
-            break;
-        if (frames == 0 && (screen.width == 0 || screen.height == 0)) {
-            screen.width = std::uint32_t(e.u16(d.data())) + e.u16(d.data() + 4);
-            screen.height = std::uint32_t(e.u16(d.data() + 2)) + e.u16(d.data() + 6);
-        }
-        ++frames;
-        if (d[8] & 0x80)
-            cursor.skip(3ull << ((d[8] & 7) + 1));
-        std::uint8_t codeSize = 0;
-        if (!cursor.byte(codeSize) || !skipSubBlocks(cursor, kGifScanBytes))
-            break;
+        std::uint8_t label = 0;
+        if (block != 0x21 || !cursor.byte(label) || !skipSubBlocks(cursor, kGifScanBytes))
+            return std::nullopt; // neither an extension nor a frame: the rest is unreadable
     }
-    if (frames == 0)
+    // Frame: left 2, top 2, width 2, height 2, flags.
+    std::array<unsigned char, 9> d{};
+    if (!cursor.bytes(d.data(), d.size()))
         return std::nullopt;
-    std::optional<PixelSize> size;
-    if (screen.width > 0 && screen.height > 0)
-        size = screen;
-    return ImageSizes(frames, size);
+    if (screen.width == 0 || screen.height == 0) {
+        screen.width = std::uint32_t(e.u16(d.data())) + e.u16(d.data() + 4);
+        screen.height = std::uint32_t(e.u16(d.data() + 2)) + e.u16(d.data() + 6);
+    }
+    if (screen.width == 0 || screen.height == 0)
+        return ImageSizes{std::nullopt};
+    return ImageSizes{screen};
 }
 
 std::optional<ImageSizes> readImage(ByteSource &source) {

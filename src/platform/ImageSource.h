@@ -15,6 +15,7 @@
 #include <QStringView>
 #include <QUrl>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -53,9 +54,12 @@ public:
     std::optional<ImageProperties> propertiesAtIndex(int index) const;
     // The size that decides for the whole file: that of the last image that reports one.
     std::optional<ImageProperties> lastProperties() const;
+    // The reads of the file that measuring it took (0 when nothing was read).
+    std::uint64_t reads() const { return m_reads; }
 
 private:
     std::vector<std::optional<ImageProperties>> m_images;
+    std::uint64_t m_reads = 0;
 };
 
 } // namespace platform

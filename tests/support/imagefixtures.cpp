@@ -79,23 +79,30 @@ QByteArray jpegFrame(QSize size) {
     return out;
 }
 
+QByteArray tiffHeader(bool bigTiff, bool bigEndian, quint64 firstDirectory) {
+    QByteArray out(bigEndian ? "MM" : "II");
+    if (bigTiff) {
+        put(out, 43, 2, bigEndian);
+        put(out, 8, 2, bigEndian); // offsets of 8 bytes
+        put(out, 0, 2, bigEndian);
+        put(out, firstDirectory, 8, bigEndian);
+    } else {
+        put(out, 42, 2, bigEndian);
+        put(out, firstDirectory, 4, bigEndian);
+    }
+    return out;
+}
+
 QByteArray tiff(const QList<TiffPage> &pages, const TiffOptions &options) {
     const bool be = options.bigEndian;
     const bool big = options.bigTiff;
     const int offsetBytes = big ? 8 : 4;
-    QByteArray out(be ? "MM" : "II");
-    if (big) {
-        put(out, 43, 2, be);
-        put(out, 8, 2, be);
-        put(out, 0, 2, be);
-        put(out, 16, 8, be);
-    } else {
-        put(out, 42, 2, be);
-        put(out, 8, 4, be);
-    }
-    const qsizetype firstIfd = out.size();
+    QByteArray out = tiffHeader(big, be, big ? 16 : 8);
+    qsizetype lastLinkAt = 0; // where the last directory's link to the next one is
+    qsizetype loopTarget = 0;
     for (qsizetype p = 0; p < pages.size(); ++p) {
         const TiffPage &page = pages[p];
+        const qsizetype directoryStart = out.size();
         struct Entry {
             quint16 tag;
             quint16 type;
@@ -125,10 +132,68 @@ QByteArray tiff(const QList<TiffPage> &pages, const TiffOptions &options) {
         put(out, 0, offsetBytes, be);
         if (p + 1 < pages.size())
             patch(out, nextAt, static_cast<quint64>(out.size()), offsetBytes, be);
-        else if (options.loopToFirst)
-            patch(out, nextAt, static_cast<quint64>(firstIfd), offsetBytes, be);
+        else
+            lastLinkAt = nextAt;
+        if (options.loopTo && p == *options.loopTo)
+            loopTarget = directoryStart;
     }
+    if (options.loopTo)
+        patch(out, lastLinkAt, static_cast<quint64>(loopTarget), offsetBytes, be);
     out.append(QByteArray(64, '\0')); // stands in for the pixel data
+    return out;
+}
+
+QByteArray tiffPages(int pages, const TiffOptions &options) {
+    QList<TiffPage> list;
+    list.reserve(pages);
+    for (int i = 0; i < pages; ++i)
+        list.append({quint32(i + 1), 7});
+    return tiff(list, options);
+}
+
+QByteArray wideTiff(bool bigTiff, int directories, int entries) {
+    const bool be = false;
+    const int offsetBytes = bigTiff ? 8 : 4;
+    QByteArray out = tiffHeader(bigTiff, be, bigTiff ? 32 : 16);
+    // Two values of the width, stored out of line just after the header.
+    const quint64 valuesAt = quint64(out.size());
+    put(out, bigTiff ? (quint64(1) << 40) : 0, offsetBytes, be);
+    put(out, 0, offsetBytes, be);
+    QByteArray entry;
+    put(entry, 256, 2, be);
+    put(entry, bigTiff ? 16 : 4, 2, be); // LONG8 or LONG
+    put(entry, 2, offsetBytes, be);
+    put(entry, valuesAt, offsetBytes, be);
+    for (int d = 0; d < directories; ++d) {
+        put(out, quint64(entries), bigTiff ? 8 : 2, be);
+        out.append(entry.repeated(entries));
+        const bool last = d + 1 == directories;
+        put(out, last ? 0 : quint64(out.size() + offsetBytes), offsetBytes, be);
+    }
+    return out;
+}
+
+QByteArray gifOfTinyBlocks(QSize size, qint64 bytes) {
+    QByteArray out("GIF89a");
+    put(out, static_cast<quint64>(size.width()), 2, false);
+    put(out, static_cast<quint64>(size.height()), 2, false);
+    out.append("\0\0\0", 3); // no global colour table
+    out.append('\x2c');
+    put(out, 0, 4, false);
+    put(out, static_cast<quint64>(size.width()), 2, false);
+    put(out, static_cast<quint64>(size.height()), 2, false);
+    out.append('\0');  // no local colour table
+    out.append('\x08'); // LZW code size
+    out.append(QByteArray("\x01\x00", 2).repeated(bytes / 2));
+    out.append("\0;", 2);
+    return out;
+}
+
+QByteArray jpegBeforeFrame(QSize size, int emptySegments, int fillBytes) {
+    QByteArray out("\xff\xd8", 2);
+    out.append(QByteArray("\xff\xfe\x00\x02", 4).repeated(emptySegments));
+    out.append(QByteArray(fillBytes, '\xff'));
+    out.append(jpegSegments({{0xc0, jpegFrame(size)}}).mid(2));
     return out;
 }
 

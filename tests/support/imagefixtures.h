@@ -23,6 +23,9 @@ QByteArray jpegSegments(const QList<QPair<quint8, QByteArray>> &segments);
 // The payload of a frame header of the given size (three components).
 QByteArray jpegFrame(QSize size);
 
+// The header of a TIFF (classic or BigTIFF) whose first directory is at `firstDirectory`.
+QByteArray tiffHeader(bool bigTiff, bool bigEndian, quint64 firstDirectory);
+
 // One directory of a hand-built TIFF.
 struct TiffPage {
     std::optional<quint32> width;  // ImageWidth, left out when empty
@@ -32,9 +35,23 @@ struct TiffPage {
 struct TiffOptions {
     bool bigEndian = false;
     bool bigTiff = false;
-    bool loopToFirst = false; // the last directory links back to the first
+    std::optional<int> loopTo = {}; // the last directory links back to this one (by index from 0)
 };
 QByteArray tiff(const QList<TiffPage> &pages, const TiffOptions &options = {});
+// `pages` pages, page i of (i + 1) x 7 pixels.
+QByteArray tiffPages(int pages, const TiffOptions &options = {});
+
+// A TIFF made to be costly: `directories` directories of `entries` entries each, all of them the
+// width tag with its value stored outside the directory: 0 in a classic TIFF, over 32 bits in a
+// BigTIFF, so that no directory has a size.
+QByteArray wideTiff(bool bigTiff, int directories, int entries);
+
+// A GIF of `size` whose first frame's data is `bytes` long, all in sub-blocks of one byte.
+QByteArray gifOfTinyBlocks(QSize size, qint64 bytes);
+
+// A JPEG of `size` whose frame header comes after `emptySegments` comments of no content and
+// `fillBytes` fill bytes.
+QByteArray jpegBeforeFrame(QSize size, int emptySegments, int fillBytes);
 
 // A Photoshop header (version 1 PSD or version 2 PSB) with empty sections after it.
 QByteArray psd(quint16 version, quint32 width, quint32 height, quint16 channels = 3, quint16 depth = 8,
