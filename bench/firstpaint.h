@@ -6,6 +6,8 @@
 //   paint_at   the monotonic clock at the first paint, in nanoseconds (the driver subtracts the
 //              moment it started the process, which gives the time from process start)
 //   peak_kb    peak resident memory (VmHWM), in KiB
+//   cpu_ms     processor time (user and system) the process had taken by the first paint; on a
+//              busy machine it varies less than the time on the clock
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,6 +18,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <sys/resource.h>
 #include <time.h>
 
 namespace firstpaint {
@@ -37,12 +40,20 @@ inline qint64 peakKb() {
     return -1;
 }
 
+inline double cpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 class Watcher : public QObject {
 public:
     explicit Watcher(const QElapsedTimer &clock) : clock_(clock) {}
     qint64 exposedAt = -1; // ns since main() entry
     qint64 paintedAt = -1;
     qint64 paintedAtMonotonic = -1;
+    double cpuAtPaint = -1;
 
     // Watches `window` (and its native window) and ends the event loop after its first paint.
     void watch(QWidget *window) {
@@ -59,6 +70,7 @@ protected:
         } else if (event->type() == QEvent::Paint && paintedAt < 0 && exposedAt >= 0) {
             paintedAt = clock_.nsecsElapsed();
             paintedAtMonotonic = monotonicNs();
+            cpuAtPaint = cpuMs();
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }
         return false;
@@ -76,7 +88,8 @@ inline QString ms(qint64 ns) {
 inline void report(QTextStream &out, const Watcher &watcher) {
     out << "paint_ms " << ms(watcher.paintedAt) << '\n'
         << "paint_at " << watcher.paintedAtMonotonic << '\n'
-        << "peak_kb " << peakKb() << '\n';
+        << "peak_kb " << peakKb() << '\n'
+        << "cpu_ms " << QString::number(watcher.cpuAtPaint, 'f', 2) << '\n';
 }
 
 } // namespace firstpaint

@@ -140,6 +140,7 @@ int runDriver(int argc, char *argv[]) {
     };
     row("first paint, from process start", "launch_ms", "ms", 1);
     row("first paint, from main()", "paint_ms", "ms", 1);
+    row("processor time to first paint", "cpu_ms", "ms", 1);
     row("peak memory (VmHWM)", "peak_kb", "KiB", 0);
     out << "program's steps, from main():\n"
         << "  QApplication ready        " << fixed(at(p, "application_ms"), 1) << " ms\n"
