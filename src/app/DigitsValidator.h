@@ -11,7 +11,6 @@ class DigitsValidator : public QValidator {
     Q_OBJECT
 public:
     DigitsValidator(int places, QObject *parent = nullptr);
-    int places() const { return places_; }
     State validate(QString &input, int &position) const override;
 
 private:
