@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "app/DigitsValidator.h"
 #include "app/MenuBar1.h"
 #include "app/omaKentta.h"
 #include "support/stubtranslator.h"
@@ -27,6 +28,8 @@ private slots:
     void selectAllFromTheMenuBarGoesToTheFocusedField();
     void focusSignalsFollowRealMovesOnly();
     void selectionChanges();
+    void digitMaskLimitsTyping_data();
+    void digitMaskLimitsTyping();
 
 private:
     QMainWindow *window = nullptr;
@@ -289,4 +292,31 @@ void TestOmaKentta::selectionChanges() {
 }
 
 QTEST_MAIN(TestOmaKentta)
+void TestOmaKentta::digitMaskLimitsTyping_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("three digits") << "300" << "300";
+    QTest::newRow("a fourth digit is refused") << "1200" << "120";
+    QTest::newRow("letters and signs are refused") << "1a-2.5" << "125";
+    QTest::newRow("digits of other scripts are refused") << QString::fromUtf16(u"\u0663\u0664") << "";
+}
+
+// A field with the mask "###": typing keeps the digits 0-9 up to three of them; text set by code
+// stays as written.
+void TestOmaKentta::digitMaskLimitsTyping() {
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    cma->setValidator(new DigitsValidator(3, cma));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    cma->setFocus();
+    for (QChar c : typed) { // as key presses, which also carry digits no key code names
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(cma, &press);
+    }
+    QCOMPARE(cma->text(), kept);
+    cma->setText(QStringLiteral("12345x"));
+    QCOMPARE(cma->text(), "12345x");
+}
+
 #include "tst_omakentta.moc"

@@ -20,6 +20,7 @@ private slots:
     void picturesFromTheResources();
     void pictureKeptAfterFirstLoad();
     void failedLoadTriedAgain();
+    void pictureRenderedWhenFirstDrawn();
 };
 
 void TestToolbar::fiveItemsInOrder() {
@@ -64,6 +65,8 @@ void TestToolbar::buttonsReportTheirClick() {
         auto *button = qobject_cast<QToolButton *>(toolbar->widgetForAction(item));
         QVERIFY(button);
         QVERIFY(!button->icon().isNull());
+        const QPixmap shown = button->icon().pixmap(QSize(32, 32));
+        QCOMPARE(shown.toImage(), (item == toolbar->ToolItem1 ? pikselikerroin() : rasteripiste()).toImage());
         QTest::mouseClick(button, Qt::LeftButton);
     }
     QCOMPARE(clicks.size(), 2);
@@ -148,4 +151,42 @@ void TestToolbar::failedLoadTriedAgain() {
 }
 
 QTEST_MAIN(TestToolbar)
+namespace {
+int renders = 0;
+QPixmap countedPicture() {
+    ++renders;
+    return rasteripiste();
+}
+} // namespace
+
+// A button's picture is rendered when the button is first drawn: a toolbar that stays hidden
+// renders nothing, and the first showing draws the picture itself.
+void TestToolbar::pictureRenderedWhenFirstDrawn() {
+    renders = 0;
+    QMainWindow window;
+    auto *toolbar = new QToolBar;
+    toolbar->setIconSize(QSize(32, 32));
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QAction *item = toolbar->addAction(QStringLiteral("Dot"));
+    item->setIcon(deferredIcon(&countedPicture));
+    window.addToolBar(toolbar);
+    window.setCentralWidget(new QWidget);
+    toolbar->hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!item->icon().isNull());
+    QCOMPARE(renders, 0);
+
+    toolbar->show();
+    auto *button = qobject_cast<QToolButton *>(toolbar->widgetForAction(item));
+    QVERIFY(button);
+    button->grab();
+    QVERIFY(renders > 0);
+    QCOMPARE(item->icon().pixmap(QSize(32, 32)).toImage(), rasteripiste().toImage());
+    // Once made, the picture is kept.
+    const int afterFirst = renders;
+    button->grab();
+    QCOMPARE(renders, afterFirst);
+}
+
 #include "tst_toolbar.moc"

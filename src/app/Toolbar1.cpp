@@ -17,9 +17,9 @@ Toolbar1::Toolbar1(QWidget *parent) : QToolBar(parent) {
 
     ToolItem4 = addSpacing(QStringLiteral("ToolItem4"), FlexibleSpace);
     ToolItem1 =
-        addButton(QStringLiteral("ToolItem1"), kieliversiot::kPainikePikselikerroin(), pikselikerroin());
+        addButton(QStringLiteral("ToolItem1"), kieliversiot::kPainikePikselikerroin(), &pikselikerroin);
     ToolItem5 = addSpacing(QStringLiteral("ToolItem5"), FixedSpace);
-    ToolItem2 = addButton(QStringLiteral("ToolItem2"), kieliversiot::kPainikeRasteripiste(), rasteripiste());
+    ToolItem2 = addButton(QStringLiteral("ToolItem2"), kieliversiot::kPainikeRasteripiste(), &rasteripiste);
     ToolItem3 = addSpacing(QStringLiteral("ToolItem3"), FlexibleSpace);
 
     connect(this, &QToolBar::actionTriggered, this, &Toolbar1::Action);
@@ -44,12 +44,12 @@ QAction *Toolbar1::addSpacing(const QString &name, Style style) {
     return item;
 }
 
-QAction *Toolbar1::addButton(const QString &name, const QString &caption, const QPixmap &icon) {
+QAction *Toolbar1::addButton(const QString &name, const QString &caption, QPixmap (*picture)()) {
     QAction *item = addAction(caption);
     item->setObjectName(name);
     item->setProperty("Style", int(PushButton));
     item->setEnabled(true);
-    if (!icon.isNull())
-        item->setIcon(QIcon(icon));
+    // The picture is rendered when the toolbar is first shown, not while it stays hidden.
+    item->setIcon(deferredIcon(picture));
     return item;
 }

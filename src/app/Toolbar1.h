@@ -2,6 +2,7 @@
 // The main window's toolbar: "Ratio" and "Halftone dot" between spacing items. It is fixed in
 // place (not movable, not floatable) and has no context menu.
 
+#include <QPixmap>
 #include <QToolBar>
 
 class QAction;
@@ -30,5 +31,5 @@ signals:
 
 private:
     QAction *addSpacing(const QString &name, Style style);
-    QAction *addButton(const QString &name, const QString &caption, const QPixmap &icon);
+    QAction *addButton(const QString &name, const QString &caption, QPixmap (*picture)());
 };

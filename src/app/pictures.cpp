@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -51,4 +52,50 @@ QPixmap rasteripiste() {
 QPixmap Rasteripistekuva() {
     static NamedPicture picture(QStringLiteral(":/pictures/Rasteripistekuva.svg"));
     return picture.get();
+}
+
+namespace {
+
+// Hands every request to a plain pixmap icon, made from the picture at the first request.
+class DeferredIconEngine : public QIconEngine {
+public:
+    explicit DeferredIconEngine(QPixmap (*picture)()) : picture_(picture) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("DeferredIconEngine"); }
+    QIconEngine *clone() const override { return new DeferredIconEngine(*this); }
+
+private:
+    // Made once; a picture that could not be read is tried again at the next request.
+    const QIcon &icon() {
+        if (icon_.isNull()) {
+            if (const QPixmap pixmap = picture_(); !pixmap.isNull())
+                icon_ = QIcon(pixmap);
+        }
+        return icon_;
+    }
+
+    QPixmap (*picture_)();
+    QIcon icon_;
+};
+
+} // namespace
+
+QIcon deferredIcon(QPixmap (*picture)()) {
+    return QIcon(new DeferredIconEngine(picture));
 }

@@ -2,6 +2,7 @@
 // The four named pictures of the application's resources, each loaded on first use and kept;
 // a load that fails gives a null pixmap and is tried again at the next call.
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -25,3 +26,8 @@ private:
     QString path_;
     QPixmap cached_;
 };
+
+// An icon of one of the named pictures above that renders the picture only when something first
+// draws the icon or asks for its pixmap: a toolbar that is never shown renders nothing. The icon
+// is never null, so a button shows the room for its picture from the start.
+QIcon deferredIcon(QPixmap (*picture)());

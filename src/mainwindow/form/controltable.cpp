@@ -3,6 +3,7 @@
 
 #include "mainwindow/form/ZuzivuvWin.h"
 
+#include "app/DigitsValidator.h"
 #include "app/MenuBar1.h"
 #include "app/SuuntaKangas.h"
 #include "app/Toolbar1.h"
@@ -22,7 +23,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTextDocument>
@@ -515,8 +515,7 @@ void ZuzivuvWin::CreateControls() {
             if (r.mask) {
                 // The mask limits what a person types; text set by code stays as written.
                 const int places = int(qstrlen(r.mask));
-                field->setValidator(new QRegularExpressionValidator(
-                    QRegularExpression(QStringLiteral("\\d{0,%1}").arg(places)), field));
+                field->setValidator(new DigitsValidator(places, field));
             }
             field->setText(text);
         } else if (auto *radio = qobject_cast<QRadioButton *>(w)) {
