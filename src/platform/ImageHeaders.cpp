@@ -71,7 +71,7 @@ public:
 
 private:
     ByteSource &m_source;
-    std::array<unsigned char, 4096> m_block{};
+    std::array<unsigned char, 8192> m_block{};
     std::uint64_t m_base = 0;
     std::size_t m_length = 0;
 };
@@ -82,10 +82,11 @@ constexpr std::uint16_t kTypeLong = 4;
 constexpr std::uint16_t kTypeLong8 = 16;
 constexpr std::uint16_t kTagImageWidth = 256;
 constexpr std::uint16_t kTagImageLength = 257;
-// A real directory has a few dozen entries; the two size tags come first in sorted files. Only
-// this many entries of one directory are looked at, and directories claiming more than
+// A real directory has a few dozen entries; the two size tags come first in sorted files (the
+// only smaller tags are the two subfile types). Only this many entries of one directory are
+// looked at, and directories claiming more than
 // kMaxEntries entries end the chain. The first read of a directory takes kHeadEntries entries.
-constexpr std::uint64_t kScanEntries = 1024;
+constexpr std::uint64_t kScanEntries = 256;
 constexpr std::uint64_t kMaxEntries = 65535;
 constexpr std::uint64_t kHeadEntries = 64;
 // Reads beyond one per page that the pages of one file may take together: for directories of more
