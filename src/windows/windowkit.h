@@ -59,7 +59,7 @@ QStringList systemFontFamilies();
 // largest smaller pixel size that does (its width; for a word-wrapped or multi-line label also its
 // height). Positions and sizes stay as designed. A font that the program sets later (a new size,
 // italic) becomes the designed one, and a caption, font or size changed later is fitted again
-// before it is drawn.
+// before it is drawn. A hidden control keeps its designed font until it is shown or drawn.
 void keepCaptionsWhole(QWidget *root);
 // The same for one control; a control already kept is left as it is.
 void keepCaptionWhole(QWidget *control);
