@@ -68,8 +68,19 @@ QFont designFont(int pixelSize, bool bold) {
 }
 
 QStringList systemFontFamilies() {
-    return {QStringLiteral("Helvetica"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-            QStringLiteral("Nimbus Sans"), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()};
+    static const QStringList installed = installedFamilies(
+        {QStringLiteral("Helvetica"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+         QStringLiteral("Nimbus Sans"), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
+    return installed;
+}
+
+QStringList installedFamilies(const QStringList &families) {
+    const QStringList known = QFontDatabase::families();
+    QStringList installed;
+    for (const QString &family : families)
+        if (known.contains(family, Qt::CaseInsensitive))
+            installed << family;
+    return installed.isEmpty() ? families : installed;
 }
 
 // ---------------------------------------------------------------------------------------------
