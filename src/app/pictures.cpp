@@ -6,24 +6,25 @@
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
 
+// The pictures are read through Qt's SVG image plug-in, which is loaded with the first picture:
+// the program links no SVG code that its start-up would have to load.
 QPixmap loadPicture(const QString &path) {
     ensureResources();
     if (!QFileInfo(path).isFile())
         return {};
-    QSvgRenderer renderer(path);
-    const QSize size = renderer.defaultSize();
-    if (!renderer.isValid() || size.isEmpty())
+    QImageReader reader(path, "svg");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
         return {};
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        renderer.render(&painter);
-    }
+    reader.setScaledSize(size * ratio);
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     return QPixmap::fromImage(std::move(image));
 }

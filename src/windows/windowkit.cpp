@@ -68,8 +68,19 @@ QFont designFont(int pixelSize, bool bold) {
 }
 
 QStringList systemFontFamilies() {
-    return {QStringLiteral("Helvetica"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-            QStringLiteral("Nimbus Sans"), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()};
+    static const QStringList installed = installedFamilies(
+        {QStringLiteral("Helvetica"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+         QStringLiteral("Nimbus Sans"), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
+    return installed;
+}
+
+QStringList installedFamilies(const QStringList &families) {
+    const QStringList known = QFontDatabase::families();
+    QStringList installed;
+    for (const QString &family : families)
+        if (known.contains(family, Qt::CaseInsensitive))
+            installed << family;
+    return installed.isEmpty() ? families : installed;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -149,12 +160,14 @@ QString captionOf(const QWidget *control) {
 // Watches one control: fits its caption whenever the caption, the font or the size may have
 // changed. A label or button tells of a new text by nothing but asking to be drawn again, so the
 // fitting also runs just before each drawing, where it costs a comparison when nothing changed.
+// A hidden control is fitted when it is shown or drawn, not before: measuring loads the faces at
+// every size tried, and a control that is never shown needs none of them.
 class CaptionKeeper : public QObject {
 public:
     explicit CaptionKeeper(QWidget *control)
-        : QObject(control), control_(control), designed_(control->font()) {
+        : QObject(control), control_(control), designed_(control->font()), applied_(designed_) {
         control->installEventFilter(this);
-        fit();
+        fitIfShown();
     }
 
     QFont designed() const { return designed_; }
@@ -169,9 +182,11 @@ public:
             break;
         case QEvent::StyleChange:
             fitted_ = false;
-            fit();
+            fitIfShown();
             break;
         case QEvent::Resize:
+            fitIfShown();
+            break;
         case QEvent::Show:
         case QEvent::Paint:
             fit();
@@ -195,7 +210,12 @@ private:
             designed.setPixelSize(designed_.pixelSize());
         designed_ = designed;
         fitted_ = false;
-        fit();
+        fitIfShown();
+    }
+
+    void fitIfShown() {
+        if (control_->isVisible())
+            fit();
     }
 
     void fit() {
@@ -324,16 +344,51 @@ void useCompactDropDown(QComboBox *list) {
     list->setStyle(style);
 }
 
+namespace {
+
+// Keeps the open list of one pop-up list as wide as its widest row. The rows of a hidden list are
+// measured when it is shown (its list can only be opened then), so that a list never shown loads
+// no face for measuring.
+class RowWidthKeeper : public QObject {
+public:
+    explicit RowWidthKeeper(QComboBox *list) : QObject(list), list_(list) {
+        QAbstractItemModel *model = list->model();
+        const auto changed = [this] { widenIfShown(); };
+        connect(model, &QAbstractItemModel::rowsInserted, this, changed);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
+        connect(model, &QAbstractItemModel::dataChanged, this, changed);
+        connect(model, &QAbstractItemModel::modelReset, this, changed);
+        list->installEventFilter(this);
+        widenIfShown();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == list_ && event->type() == QEvent::Show && stale_)
+            widen();
+        return false;
+    }
+
+private:
+    void widenIfShown() {
+        stale_ = true;
+        if (list_->isVisible())
+            widen();
+    }
+
+    void widen() {
+        stale_ = false;
+        list_->view()->setMinimumWidth(widestRow(list_));
+    }
+
+    QComboBox *const list_;
+    bool stale_ = true;
+};
+
+} // namespace
+
 void keepOpenListRowsWhole(QComboBox *list) {
-    if (!list)
-        return;
-    auto widen = [list] { list->view()->setMinimumWidth(widestRow(list)); };
-    QAbstractItemModel *model = list->model();
-    QObject::connect(model, &QAbstractItemModel::rowsInserted, list, widen);
-    QObject::connect(model, &QAbstractItemModel::rowsRemoved, list, widen);
-    QObject::connect(model, &QAbstractItemModel::dataChanged, list, widen);
-    QObject::connect(model, &QAbstractItemModel::modelReset, list, widen);
-    widen();
+    if (list)
+        new RowWidthKeeper(list);
 }
 
 QString closeItemText(const QString &title) {

@@ -53,13 +53,17 @@ QFont designFont(int pixelSize, bool bold = false);
 // designed positions were made for Helvetica's metrics, so faces with those metrics come first,
 // then the platform's regular family.
 QStringList systemFontFamilies();
+// Of the families, those installed, in their order (all of them when none is). A font asks for
+// installed families only: the face chosen is the same, but every first use of a size or style
+// would otherwise search the machine's faces for each missing family.
+QStringList installedFamilies(const QStringList &families);
 
 // Keeps the caption of every label, radio button, check box, push button and group box under
 // root whole: a caption that does not fit its designed box at the control's font is drawn at the
 // largest smaller pixel size that does (its width; for a word-wrapped or multi-line label also its
 // height). Positions and sizes stay as designed. A font that the program sets later (a new size,
 // italic) becomes the designed one, and a caption, font or size changed later is fitted again
-// before it is drawn.
+// before it is drawn. A hidden control keeps its designed font until it is shown or drawn.
 void keepCaptionsWhole(QWidget *root);
 // The same for one control; a control already kept is left as it is.
 void keepCaptionWhole(QWidget *control);

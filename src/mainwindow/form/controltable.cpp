@@ -298,14 +298,16 @@ QFont designedFont(const ControlRecord &r) {
             defaultSize = 11;
         break;
     case Face::HelveticaNeue:
-        font.setFamilies({QStringLiteral("Helvetica Neue"), QStringLiteral("Helvetica"),
-                          QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                          QStringLiteral("DejaVu Sans")});
+        static const QStringList helveticaNeue = installedFamilies(
+            {QStringLiteral("Helvetica Neue"), QStringLiteral("Helvetica"), QStringLiteral("Arial"),
+             QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        font.setFamilies(helveticaNeue);
         font.setStyleHint(QFont::SansSerif);
         break;
     case Face::Geneva:
-        font.setFamilies(
+        static const QStringList geneva = installedFamilies(
             {QStringLiteral("Geneva"), QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+        font.setFamilies(geneva);
         font.setStyleHint(QFont::SansSerif);
         break;
     }
