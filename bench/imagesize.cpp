@@ -11,13 +11,11 @@
 #include "platform/ImageSource.h"
 #include "support/imagefixtures.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -53,16 +51,6 @@ quint32 crc32(const QByteArray &bytes) {
     return c ^ 0xffffffffu;
 }
 
-QByteArray encoded(const char *format, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkYellow);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, format).write(image);
-    return bytes;
-}
-
 // A PNG whose header claims `size`, followed by one image-data chunk of `dataBytes` (left sparse).
 QByteArray pngHead(QSize size, quint32 dataBytes) {
     QByteArray out("\x89PNG\r\n\x1a\n", 8);
@@ -81,7 +69,7 @@ QByteArray pngHead(QSize size, quint32 dataBytes) {
 // A JPEG written by Qt whose frame header is changed to claim `size`; the end marker is dropped
 // so that the caller can append the entropy-coded data's stand-in and the marker itself.
 QByteArray jpegHead(QSize size) {
-    QByteArray jpeg = encoded("jpeg", QSize(16, 16));
+    QByteArray jpeg = fixtures::qtImage("jpeg", QSize(16, 16));
     const qsizetype sof = jpeg.indexOf("\xff\xc0");
     if (sof < 0)
         return {};
@@ -228,7 +216,7 @@ bool writeGifManyFrames(const QString &path, qint64 total) {
 }
 
 bool writeJpegManySegments(const QString &path, int segments) {
-    QByteArray jpeg = encoded("jpeg", QSize(300, 200));
+    QByteArray jpeg = fixtures::qtImage("jpeg", QSize(300, 200));
     QByteArray segment("\xff\xe1\xff\xff", 4);
     segment.append(QByteArray(65533, '\0'));
     QFile file(path);
@@ -242,7 +230,7 @@ bool writeJpegManySegments(const QString &path, int segments) {
 }
 
 bool writePngTextChunks(const QString &path, int chunks) {
-    const QByteArray png = encoded("png", QSize(300, 200));
+    const QByteArray png = fixtures::qtImage("png", QSize(300, 200));
     const QByteArray body = QByteArray("Comment\0\0", 9) + qCompress(QByteArray(8 << 20, '\0'), 9).mid(4);
     QByteArray chunk;
     put(chunk, quint64(body.size()), 4, true);
@@ -359,11 +347,11 @@ int generated() {
     };
 
     const auto writeAll = fixtures::writeFile;
-    add("png small", "small.png", writeAll(dir.filePath("small.png"), encoded("png", QSize(300, 200))));
+    add("png small", "small.png", writeAll(dir.filePath("small.png"), fixtures::qtImage("png", QSize(300, 200))));
     add("png 2 GiB (sparse)", "large.png",
         writeSparse(dir.filePath("large.png"), pngHead(QSize(100000, 100000), quint32(2 * GiB - 100)),
                     2 * GiB));
-    add("jpeg small", "small.jpg", writeAll(dir.filePath("small.jpg"), encoded("jpeg", QSize(300, 200))));
+    add("jpeg small", "small.jpg", writeAll(dir.filePath("small.jpg"), fixtures::qtImage("jpeg", QSize(300, 200))));
     add("jpeg 2 GiB (sparse)", "large.jpg",
         writeSparse(dir.filePath("large.jpg"), jpegHead(QSize(65000, 60000)), 2 * GiB,
                     QByteArray("\xff\xd9", 2)));
