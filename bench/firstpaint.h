@@ -1,5 +1,6 @@
 #pragma once
-// Shared by the start-up benchmarks: waits for the first paint of a shown window and reports, one
+// Shared by the start-up benchmarks: waits until a shown window has been painted whole once (the
+// window and every control in it) and reports, one
 // "name value" line each, when it came and how much memory the process had taken at its peak.
 //
 //   paint_ms   time from main() entry to the first paint
@@ -54,6 +55,7 @@ public:
     qint64 paintedAt = -1;
     qint64 paintedAtMonotonic = -1;
     double cpuAtPaint = -1;
+    qint64 peakAtPaint = -1;
 
     // Watches `window` (and its native window) and ends the event loop after its first paint.
     void watch(QWidget *window) {
@@ -67,17 +69,24 @@ protected:
         if (event->type() == QEvent::Expose && exposedAt < 0) {
             if (auto *window = qobject_cast<QWindow *>(watched); window && window->isExposed())
                 exposedAt = clock_.nsecsElapsed();
-        } else if (event->type() == QEvent::Paint && paintedAt < 0 && exposedAt >= 0) {
-            paintedAt = clock_.nsecsElapsed();
-            paintedAtMonotonic = monotonicNs();
-            cpuAtPaint = cpuMs();
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        } else if (event->type() == QEvent::Paint && !painting_ && exposedAt >= 0) {
+            // The window is painted first, then every control in it, and the frame is handed to
+            // the platform; the timer runs once all of that is done.
+            painting_ = true;
+            QTimer::singleShot(0, qApp, [this] {
+                paintedAt = clock_.nsecsElapsed();
+                paintedAtMonotonic = monotonicNs();
+                cpuAtPaint = cpuMs();
+                peakAtPaint = peakKb();
+                QCoreApplication::exit(0);
+            });
         }
         return false;
     }
 
 private:
     const QElapsedTimer &clock_;
+    bool painting_ = false;
 };
 
 inline QString ms(qint64 ns) {
@@ -88,7 +97,7 @@ inline QString ms(qint64 ns) {
 inline void report(QTextStream &out, const Watcher &watcher) {
     out << "paint_ms " << ms(watcher.paintedAt) << '\n'
         << "paint_at " << watcher.paintedAtMonotonic << '\n'
-        << "peak_kb " << peakKb() << '\n'
+        << "peak_kb " << watcher.peakAtPaint << '\n'
         << "cpu_ms " << QString::number(watcher.cpuAtPaint, 'f', 2) << '\n';
 }
 
