@@ -1,5 +1,6 @@
 #include "windows/windowkit.h"
 
+#include "app/appstyle.h"
 #include "texts/kieliversiot.h"
 
 #include <QAbstractItemView>
@@ -338,8 +339,7 @@ int widestRow(QComboBox *list) {
 void useCompactDropDown(QComboBox *list) {
     if (!list || dynamic_cast<CompactDropDownStyle *>(list->style()))
         return;
-    QStyle *base = QStyleFactory::create(QApplication::style()->name());
-    auto *style = new CompactDropDownStyle(base);
+    auto *style = new CompactDropDownStyle(newApplicationBaseStyle());
     style->setParent(list);
     list->setStyle(style);
 }

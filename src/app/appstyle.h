@@ -1,0 +1,19 @@
+#pragma once
+// The application's style: the platform's own (or the one asked for with -style), drawing the
+// same pixels, with two changes for start-up. Reading a picture through Qt's image reader loads
+// every image-format plug-in the machine has, which costs the start-up more than the rest of its
+// pictures together:
+// - Qt's menu bar and tool bar make an overflow button at once; the button shows only when the bar
+//   is too narrow for its items, which the fixed-size windows never are. Its picture is read when
+//   it is first drawn or measured.
+// - Fusion's group-box frame is drawn from the same picture, read by the reader's own PNG support.
+
+class QStyle;
+
+// Sets the application's style as above. Call once, after the QApplication is made and before any
+// window.
+void installApplicationStyle();
+
+// A new instance of the style the application draws with, for a control that needs a style of
+// its own on top of it.
+QStyle *newApplicationBaseStyle();
