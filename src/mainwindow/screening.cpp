@@ -9,13 +9,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QTextEdit>
 
 #include <initializer_list>
 
 // The number of shades of grey; empty while no screen frequency is chosen (nothing to divide by).
 void ZuzivuvWin::laskesavyt() {
-    savymaara()->setPlainText(
+    setShadesText(
         calc::shadesOfGreyText(calc::val(tulostusres()->currentText()), calc::val(lpi()->currentText())));
 }
 
@@ -36,11 +35,12 @@ void ZuzivuvWin::nautalinjarasterivalikot() {
         return;
     const std::initializer_list<QWidget *> screening = {
         linjatiheysmaksimi(), StaticText13(), StaticText14(), StaticText17(), StaticText18(), StaticText6(),
-        lehtilaatu(),         lpcm(),         lpi(),          savymaara(),    piks()};
+        lehtilaatu(),         lpcm(),         lpi(),          piks()};
     if (blineart()->isChecked()) {
         tulostinresminimi()->setVisible(false);
         for (QWidget *control : screening)
             control->setVisible(false);
+        setShadesVisible(false);
         skandpi()->setText(calc::lineArtScanResolutionText(calc::val(tulostusres()->currentText())));
         return;
     }
@@ -49,6 +49,7 @@ void ZuzivuvWin::nautalinjarasterivalikot() {
         tulostinresminimi()->setVisible(true);
     for (QWidget *control : screening)
         control->setVisible(true);
+    setShadesVisible(true);
     if (const auto resolution = calc::screenedScanResolutionText(calc::val(lpi()->currentText()),
                                                                  calc::val(piks()->currentText())))
         skandpi()->setText(*resolution);

@@ -201,7 +201,7 @@ void ZuzivuvWin::skandpi_GotFocus(omaKentta *control) {
     tulostusres()->setCurrentIndex(-1);
     lehtilaatu()->clear();
     tulostinresminimi()->clear();
-    savymaara()->clear();
+    setShadesText(QString());
     oletus()->clear();
     linjatiheysmaksimi()->clear();
     control->clear();

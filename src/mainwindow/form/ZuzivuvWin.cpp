@@ -18,8 +18,12 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSet>
+#include <QListWidget>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QUrl>
+
+#include <algorithm>
 
 ZuzivuvWin *ZuzivuvWin::instance() {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -48,7 +52,13 @@ ZuzivuvWin::~ZuzivuvWin() = default;
 
 void ZuzivuvWin::registerControl(const QString &name, int index, QWidget *control) {
     control->setObjectName(name);
-    registry_.push_back({name, index, control});
+    const auto kept = std::find_if(registry_.begin(), registry_.end(), [&](const RegisteredControl &c) {
+        return !c.widget && c.name == name && c.index == index;
+    });
+    if (kept != registry_.end())
+        kept->widget = control; // made when needed, in its place
+    else
+        registry_.push_back({name, index, control});
     if (index == NoIndex) {
         byName_.insert(name, control);
     } else {
@@ -62,6 +72,8 @@ void ZuzivuvWin::registerControl(const QString &name, int index, QWidget *contro
 QWidget *ZuzivuvWin::controlByName(const QString &name) const {
     if (QWidget *control = byName_.value(name))
         return control;
+    if (const int record = unmadeRecord(name); record >= 0)
+        return makeControl(record);
     // An array asked for by its name alone gives its first element.
     const QVector<QWidget *> elements = arrays_.value(name);
     return elements.isEmpty() ? nullptr : elements.front();
@@ -70,6 +82,35 @@ QWidget *ZuzivuvWin::controlByName(const QString &name) const {
 QWidget *ZuzivuvWin::controlByNameIndex(const QString &name, int index) const {
     const QVector<QWidget *> elements = arrays_.value(name);
     return index >= 0 && index < elements.size() ? elements[index] : nullptr;
+}
+
+const QVector<ZuzivuvWin::RegisteredControl> &ZuzivuvWin::controls() const {
+    makeAllControls();
+    return registry_;
+}
+
+QTextEdit *ZuzivuvWin::savymaara() const {
+    if (!savymaara_)
+        controlByName(QStringLiteral("savymaara"));
+    return savymaara_;
+}
+
+QListWidget *ZuzivuvWin::mittavertailutaulukko() const {
+    if (!mittavertailutaulukko_)
+        controlByName(QStringLiteral("mittavertailutaulukko"));
+    return mittavertailutaulukko_;
+}
+
+void ZuzivuvWin::setShadesText(const QString &text) {
+    shadesText_ = text;
+    if (savymaara_)
+        savymaara_->setPlainText(text);
+}
+
+void ZuzivuvWin::setShadesVisible(bool visible) {
+    shadesHidden_ = !visible;
+    if (savymaara_)
+        savymaara_->setVisible(visible);
 }
 
 QLabel *ZuzivuvWin::OtsikkoSize(int index) const {

@@ -67,6 +67,10 @@ public:
     QWidget *focusHolder() const { return focusHolder_; }
     // The page of PagePanel1 shown: 0 "Scanned Originals", 1 "Digital Originals".
     int pageShown() const;
+    // The number of grey shades and whether it shows: written to savymaara, or kept for it until
+    // it is made (the routines never make it for this).
+    void setShadesText(const QString &text);
+    void setShadesVisible(bool visible);
 
     // Registry of named controls, in creation order (an array element by name and index).
     QWidget *controlByName(const QString &name) const;
@@ -77,7 +81,8 @@ public:
         QWidget *widget;
     };
     static constexpr int NoIndex = -2147483647 - 1;
-    const QVector<RegisteredControl> &controls() const { return registry_; }
+    // Every control, made when needed or not (asking makes them).
+    const QVector<RegisteredControl> &controls() const;
 
     // Positions in the window's coordinates (from the top-left of the content area), whatever
     // the control's parent.
@@ -97,7 +102,8 @@ public:
 
     // ---- Control accessors, in creation order ----
     QGroupBox *GroupBox3() const { return GroupBox3_; }
-    QTextEdit *savymaara() const { return savymaara_; }
+    // Made when the large form first shows it, or when first asked for.
+    QTextEdit *savymaara() const;
     QLabel *StaticText16() const { return StaticText16_; }
     QComboBox *tulostusres() const { return tulostusres_; }
     QLabel *StaticText17() const { return StaticText17_; }
@@ -167,7 +173,8 @@ public:
     QLabel *lehtilaatu() const { return lehtilaatu_; }
     QLabel *StaticText9() const { return StaticText9_; }
     QComboBox *mitat() const { return mitat_; }
-    QListWidget *mittavertailutaulukko() const { return mittavertailutaulukko_; }
+    // Never shown: made when first asked for.
+    QListWidget *mittavertailutaulukko() const;
     QRadioButton *bpi() const { return bpi_; }
     Toolbar1 *Toolbar11() const { return Toolbar11_; }
 
@@ -354,6 +361,12 @@ private:
     // Form code (controltable.cpp).
     void Layout();
     void CreateControls();
+    QWidget *buildControl(int record);
+    // Controls made when needed: the table record of one not made yet (-1 when there is none
+    // of that name, or it is made), making one, making all.
+    int unmadeRecord(const QString &name) const;
+    QWidget *makeControl(int record) const;
+    void makeAllControls() const;
     void registerControl(const QString &name, int index, QWidget *control);
     void bindAccessors();
     void applyTabOrder();
@@ -367,6 +380,8 @@ private:
     QHash<QString, QVector<QWidget *>> arrays_;
     QWidget *focusHolder_ = nullptr;
     QHash<QString, QButtonGroup *> radioGroups_; // by the buttons' parent group box
+    QString shadesText_;        // savymaara's text and visibility while it is not made
+    bool shadesHidden_ = false;
 
     // Controls checked once when the form is built.
     QGroupBox *GroupBox3_ = nullptr;

@@ -16,6 +16,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -71,6 +73,9 @@ enum Flag : unsigned {
     GreyBackground = 1u << 10,
     // A narrow pop-up list with a compact drop-down part, so that its rows show whole.
     Compact = 1u << 11,
+    // Not seen when the window opens: made when its group is first shown (a hidden one: when it
+    // is first asked for), so that the start-up makes nothing that cannot be seen.
+    MadeWhenNeeded = 1u << 12,
 };
 
 using Caption = QString (*)(const QString &);
@@ -103,7 +108,8 @@ const ControlRecord kForm[] = {
     {.name = "GroupBox3", .kind = Kind::GroupBox, .rect = {18, 438, 558, 138}, .tabIndex = 0,
      .caption = k_kehys_harmaasavyjenMaara, .face = Face::System, .flags = Bold | Hidden},
     {.name = "savymaara", .kind = Kind::TextArea, .parent = "GroupBox3", .rect = {205, 505, 67, 16}, .tabIndex = 0,
-     .text = u"", .flags = Bold | ReadOnly | Multiline | NoBorder | NoFocusRing | GreyBackground, .alignment = 2},
+     .text = u"", .flags = Bold | ReadOnly | Multiline | NoBorder | NoFocusRing | GreyBackground | MadeWhenNeeded,
+     .alignment = 2},
     {.name = "StaticText16", .parent = "GroupBox3", .rect = {26, 479, 172, 15}, .tabIndex = 1,
      .caption = kTekstiTulostinresoluutio, .flags = Bold | Multiline},
     {.name = "tulostusres", .kind = Kind::PopupMenu, .parent = "GroupBox3", .rect = {205, 477, 70, 20}, .tabIndex = 2,
@@ -269,7 +275,7 @@ const ControlRecord kForm[] = {
     {.name = "mitat", .kind = Kind::PopupMenu, .rect = {-188, 21, 60, 16}, .tabIndex = 5, .face = Face::System,
      .fontSize = 10, .flags = Bold | Hidden, .items = u"mm\rcm\rinch\rpt", .selectedRow = 0},
     {.name = "mittavertailutaulukko", .kind = Kind::Listbox, .rect = {-159, -33, 74, 126}, .tabIndex = 7,
-     .face = Face::System, .fontSize = 12, .flags = Hidden, .itemSource = mittavertailutaulukko::rows},
+     .face = Face::System, .fontSize = 12, .flags = Hidden | MadeWhenNeeded, .itemSource = mittavertailutaulukko::rows},
     {.name = "bpi", .kind = Kind::RadioButton, .rect = {-150, -70, 40, 14}, .tabIndex = 9, .text = u"pica",
      .face = Face::Geneva, .fontSize = 9, .flags = Bold | Hidden},
 
@@ -369,6 +375,26 @@ void fillList(QComboBox *list, const ControlRecord &r) {
     list->setCurrentIndex(r.selectedRow);
 }
 
+// Runs `make` once, when `group` is first shown.
+class OnFirstShow : public QObject {
+public:
+    OnFirstShow(QWidget *group, std::function<void()> make) : QObject(group), make_(std::move(make)) {
+        group->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Show && make_) {
+            const std::function<void()> make = std::exchange(make_, nullptr);
+            make();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> make_;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -397,8 +423,38 @@ QPoint ZuzivuvWin::toParent(const QWidget *parent, const QPoint &windowPos) cons
 }
 
 void ZuzivuvWin::CreateControls() {
+    for (int i = 0; i < kControlCount; ++i) {
+        const ControlRecord &r = kForm[i];
+        if (r.flags & MadeWhenNeeded) {
+            // Its place in the registry is kept; the control comes when it is needed.
+            registry_.push_back({QString::fromLatin1(r.name), r.index, nullptr});
+            if (!(r.flags & Hidden)) {
+                QWidget *group = controlByName(QString::fromLatin1(r.parent));
+                new OnFirstShow(group, [this, i] { makeControl(i); });
+            }
+            continue;
+        }
+        buildControl(i);
+    }
+
+    // Controls meant to lie above siblings created after them.
+    for (const ControlRecord &r : kForm)
+        if ((r.flags & OnTop) && !(r.flags & MadeWhenNeeded))
+            controlByName(QString::fromLatin1(r.name))->raise();
+
+    // A caption that the face in use makes wider than its designed box is drawn smaller, now and
+    // whenever a text or font changes later.
+    keepCaptionsWhole(centralWidget());
+
+    bindAccessors();
+    applyTabOrder();
+}
+
+// Steps 1 to 7 for one control of the table.
+QWidget *ZuzivuvWin::buildControl(int record) {
+    const ControlRecord &r = kForm[record];
     QWidget *const content = centralWidget();
-    for (const ControlRecord &r : kForm) {
+    {
         const QString name = QString::fromLatin1(r.name);
         // The containing widget: the window's content, a page of the page control, or a group.
         QWidget *parent = content;
@@ -562,19 +618,47 @@ void ZuzivuvWin::CreateControls() {
             MenuBar1::instance()->addMenuHandler(field, QStringLiteral("EditSelectAll"),
                                                  [field] { return field->_EditSelectAll_Action(); });
         }
+        return w;
     }
+}
 
-    // Controls meant to lie above siblings created after them.
-    for (const ControlRecord &r : kForm)
-        if (r.flags & OnTop)
-            controlByName(QString::fromLatin1(r.name))->raise();
+int ZuzivuvWin::unmadeRecord(const QString &name) const {
+    for (int i = 0; i < kControlCount; ++i) {
+        const ControlRecord &r = kForm[i];
+        if ((r.flags & MadeWhenNeeded) && name == QLatin1String(r.name))
+            return byName_.contains(name) ? -1 : i;
+    }
+    return -1;
+}
 
-    // A caption that the face in use makes wider than its designed box is drawn smaller, now and
-    // whenever a text or font changes later.
-    keepCaptionsWhole(content);
+QWidget *ZuzivuvWin::makeControl(int record) const {
+    // Asking for a control does not change the window: the control is part of it, made or not.
+    auto *self = const_cast<ZuzivuvWin *>(this);
+    const ControlRecord &r = kForm[record];
+    if (QWidget *made = byName_.value(QString::fromLatin1(r.name)))
+        return made;
+    QWidget *w = self->buildControl(record);
+    if (r.flags & OnTop)
+        w->raise();
+    keepCaptionsWhole(w);
+    self->bindAccessors();
+    self->applyTabOrder();
+    // What the routines wrote for it while it was not made, then its own opening handler.
+    if (w == savymaara_) {
+        savymaara_->setPlainText(shadesText_);
+        self->savymaara_Open(savymaara_);
+    }
+    // A control made under a group already on screen shows unless hidden.
+    const bool hidden = (r.flags & Hidden) || (w == savymaara_ && shadesHidden_);
+    if (hidden || w->parentWidget()->isVisible())
+        w->setVisible(!hidden);
+    return w;
+}
 
-    bindAccessors();
-    applyTabOrder();
+void ZuzivuvWin::makeAllControls() const {
+    for (int i = 0; i < kControlCount; ++i)
+        if (kForm[i].flags & MadeWhenNeeded)
+            makeControl(i);
 }
 
 // The keyboard focus order: the controls of one parent by their tab index, a container's
@@ -596,11 +680,12 @@ void ZuzivuvWin::applyTabOrder() {
         for (int i : children) {
             const ControlRecord &r = kForm[i];
             const QString name = QString::fromLatin1(r.name);
-            QWidget *w = r.index == NoIndex ? controlByName(name) : controlByNameIndex(name, r.index);
+            // A control not made yet has no place in the order until it is.
+            QWidget *w = r.index == NoIndex ? byName_.value(name) : controlByNameIndex(name, r.index);
             if (r.kind == Kind::PagePanel) {
                 visit(r.name, 1);
                 visit(r.name, 2);
-            } else {
+            } else if (w) {
                 order.push_back(w);
                 if (r.kind == Kind::GroupBox)
                     visit(r.name, 0);
@@ -624,14 +709,21 @@ template <class T> void bindControl(T *&slot, QWidget *control, const char *name
     if (!slot)
         qFatal("ZuzivuvWin: control %s is missing or of the wrong class", name);
 }
+
+// A control made when needed is bound once it is made.
+template <class T> void bindWhenMade(T *&slot, QWidget *control, const char *name) {
+    if (control)
+        bindControl(slot, control, name);
+}
 } // namespace
 
 #define BIND(name) bindControl(name##_, controlByName(QStringLiteral(#name)), #name)
+#define BIND_WHEN_MADE(name) bindWhenMade(name##_, byName_.value(QStringLiteral(#name)), #name)
 #define BIND_ELEMENT(name, i) bindControl(name##_[i], controlByNameIndex(QStringLiteral(#name), i), #name)
 
 void ZuzivuvWin::bindAccessors() {
     BIND(GroupBox3);
-    BIND(savymaara);
+    BIND_WHEN_MADE(savymaara);
     BIND(StaticText16);
     BIND(tulostusres);
     BIND(StaticText17);
@@ -705,12 +797,13 @@ void ZuzivuvWin::bindAccessors() {
     BIND(lehtilaatu);
     BIND(StaticText9);
     BIND(mitat);
-    BIND(mittavertailutaulukko);
+    BIND_WHEN_MADE(mittavertailutaulukko);
     BIND(bpi);
     BIND(Toolbar11);
 }
 
 #undef BIND
+#undef BIND_WHEN_MADE
 #undef BIND_ELEMENT
 
 // ---------------------------------------------------------------------------------------------
@@ -829,7 +922,7 @@ void ZuzivuvWin::connectHandlers() {
 
 // The controls' own opening handlers, in creation order.
 void ZuzivuvWin::runOpenHandlers() {
-    savymaara_Open(savymaara_);
+    // savymaara_Open runs when savymaara is made.
     StaticText16_Open(StaticText16_);
     tulostusres_Open(tulostusres_);
     StaticText17_Open(StaticText17_);
