@@ -96,8 +96,22 @@ public:
             const auto *box = qobject_cast<const QGroupBox *>(widget);
             if (!box || box->isCheckable() || !box->title().isEmpty())
                 top += qMax(proxy()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
-            qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
-                              fusionGroupBoxFrame());
+            const QRect frame = option->rect.adjusted(0, top, 0, 0);
+            // Qt spreads a stretched picture drawn under a clip of many rectangles (the area
+            // around a group's controls) over worker threads when it spans many rows, and starting
+            // them costs the first paint more than the drawing. The frame is drawn band by band,
+            // each by the same call clipped to a few rows: the pixels are the same.
+            constexpr int kRows = 32;
+            if (frame.height() <= kRows) {
+                qDrawBorderPixmap(painter, frame, QMargins(6, 6, 6, 6), fusionGroupBoxFrame());
+                return;
+            }
+            for (int y = frame.top(); y <= frame.bottom(); y += kRows) {
+                painter->save();
+                painter->setClipRect(QRect(frame.left(), y, frame.width(), kRows), Qt::IntersectClip);
+                qDrawBorderPixmap(painter, frame, QMargins(6, 6, 6, 6), fusionGroupBoxFrame());
+                painter->restore();
+            }
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
