@@ -58,6 +58,7 @@ private slots:
     void applicationSpeaksInTheSystemFace();
     void shadesMadeWhenNeeded_data();
     void shadesMadeWhenNeeded();
+    void shadesMadeAsTheLargeFormOpens();
     void shadesFollowTheColourModeOnceMade();
     void paperTableMadeWhenAskedFor();
 
@@ -241,6 +242,21 @@ void TestStartup::shadesMadeWhenNeeded() {
     win->MuutaSuureksi();
     QCOMPARE(area->isVisible(), !hidden);
     win->MuutaPieneksi();
+}
+
+// Opened in the large form (Shift held), the count is made as the window first shows.
+void TestStartup::shadesMadeAsTheLargeFormOpens() {
+    delete win_.data();
+    seams_.held = Qt::ShiftModifier;
+    win_ = ZuzivuvWin::instance();
+    seams_.reset();
+    QVERIFY(QTest::qWaitForWindowExposed(win_));
+    const QList<QTextEdit *> made = win_->findChildren<QTextEdit *>();
+    QCOMPARE(made.size(), 1);
+    QCOMPARE(made.front(), win_->savymaara());
+    QVERIFY(made.front()->isVisible());
+    QCOMPARE(made.front()->toPlainText(), QStringLiteral("64"));
+    win_->MuutaPieneksi();
 }
 
 void TestStartup::shadesFollowTheColourModeOnceMade() {
