@@ -454,172 +454,170 @@ void ZuzivuvWin::CreateControls() {
 QWidget *ZuzivuvWin::buildControl(int record) {
     const ControlRecord &r = kForm[record];
     QWidget *const content = centralWidget();
-    {
-        const QString name = QString::fromLatin1(r.name);
-        // The containing widget: the window's content, a page of the page control, or a group.
-        QWidget *parent = content;
-        if (r.parent[0] != '\0') {
-            parent = controlByName(QString::fromLatin1(r.parent));
-            Q_ASSERT(parent);
-            if (auto *pages = qobject_cast<QStackedWidget *>(parent))
-                parent = pages->widget(r.page - 1);
-        }
-
-        // Steps 1 and 2: the control, constructed with its index where it is an array element.
-        QWidget *w = nullptr;
-        switch (r.kind) {
-        case Kind::GroupBox:
-            w = new QGroupBox(parent);
-            break;
-        case Kind::TextArea:
-            w = new QTextEdit(parent);
-            break;
-        case Kind::Label:
-        case Kind::DesktopLabel:
-            w = new QLabel(parent);
-            break;
-        case Kind::PopupMenu:
-        case Kind::DesktopPopupMenu:
-            w = new QComboBox(parent);
-            break;
-        case Kind::Field:
-            w = new omaKentta(parent);
-            break;
-        case Kind::RadioButton:
-            w = new QRadioButton(parent);
-            break;
-        case Kind::Segmented:
-            w = new SegmentedControl(parent);
-            break;
-        case Kind::PagePanel: {
-            auto *pages = new QStackedWidget(parent);
-            pages->addWidget(new QWidget);
-            pages->addWidget(new QWidget);
-            w = pages;
-            break;
-        }
-        case Kind::OtsikkoSizeElement:
-            w = new controlarrays::OtsikkoSize(r.index, parent);
-            break;
-        case Kind::pikseliaElement:
-            w = new controlarrays::pikselia(r.index, parent);
-            break;
-        case Kind::pikselibElement:
-            w = new controlarrays::pikselib(r.index, parent);
-            break;
-        case Kind::DesktopTextField:
-            w = new QLineEdit(parent);
-            break;
-        case Kind::Arrow:
-            w = new SuuntaKangas(parent);
-            break;
-        case Kind::Listbox:
-            w = new QListWidget(parent);
-            break;
-        case Kind::Toolbar:
-            w = new Toolbar1(this);
-            break;
-        }
-
-        // Step 3: registration under the control's name.
-        registerControl(name, r.index, w);
-
-        // Step 4: colours of the newer-style controls, then the looked-up caption or text.
-        // Step 5: the design-time settings, among them a fixed caption or text.
-        const QString text = r.caption ? r.caption(QString())
-                             : r.text  ? QString::fromUtf16(r.text)
-                                       : QString();
-        if (r.kind != Kind::Toolbar) {
-            w->setFont(designedFont(r));
-            w->setGeometry(QRect(toParent(parent, r.rect.topLeft()), r.rect.size()));
-        }
-        if (auto *box = qobject_cast<QGroupBox *>(w)) {
-            box->setTitle(text);
-        } else if (auto *area = qobject_cast<QTextEdit *>(w)) {
-            area->setReadOnly(r.flags & ReadOnly);
-            area->setAcceptRichText(false);
-            area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            area->setFrameStyle(QFrame::NoFrame);
-            area->document()->setDocumentMargin(0);
-            QTextOption option = area->document()->defaultTextOption();
-            option.setAlignment(horizontalAlignment(r.alignment));
-            area->document()->setDefaultTextOption(option);
-            area->setPlainText(text);
-            QPalette palette = area->palette();
-            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-                palette.setColor(group, QPalette::Base, QColor(170, 170, 183));
-                palette.setColor(group, QPalette::Text, Qt::black);
-            }
-            area->setPalette(palette);
-        } else if (auto *label = qobject_cast<QLabel *>(w)) {
-            setLabelColours(label);
-            label->setTextFormat(Qt::PlainText);
-            label->setWordWrap(r.flags & Multiline);
-            label->setAlignment(horizontalAlignment(r.alignment) |
-                                (r.flags & Multiline ? Qt::AlignTop : Qt::AlignVCenter));
-            label->setText(text);
-        } else if (auto *list = qobject_cast<QComboBox *>(w)) {
-            if (r.flags & Compact)
-                useCompactDropDown(list);
-            fillList(list, r);
-            keepOpenListRowsWhole(list);
-        } else if (auto *field = qobject_cast<QLineEdit *>(w)) {
-            setFieldColours(field);
-            field->setAlignment(horizontalAlignment(r.alignment) | Qt::AlignVCenter);
-            field->setReadOnly(r.flags & ReadOnly);
-            // A file dropped on a field is the window's image drop, not text for the field.
-            field->setAcceptDrops(false);
-            if (r.mask) {
-                // The mask limits what a person types; text set by code stays as written.
-                const int places = int(qstrlen(r.mask));
-                field->setValidator(new DigitsValidator(places, field));
-            }
-            field->setText(text);
-        } else if (auto *radio = qobject_cast<QRadioButton *>(w)) {
-            radio->setText(text);
-            if (r.parent[0] != '\0') {
-                // The buttons of one group box form one radio group.
-                QButtonGroup *&group = radioGroups_[QString::fromLatin1(r.parent)];
-                if (!group)
-                    group = new QButtonGroup(this);
-                group->addButton(radio, int(group->buttons().size()));
-            }
-            radio->setChecked(r.flags & Checked);
-        } else if (auto *pages = qobject_cast<QStackedWidget *>(w)) {
-            pages->setCurrentIndex(r.selectedRow);
-        } else if (auto *table = qobject_cast<QListWidget *>(w)) {
-            table->addItems(itemsOf(r));
-            table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-            table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        } else if (auto *bar = qobject_cast<Toolbar1 *>(w)) {
-            // Always along the top, never moved, floated or hidden from a context menu.
-            bar->setMovable(false);
-            bar->setFloatable(false);
-            bar->setContextMenuPolicy(Qt::PreventContextMenu);
-            addToolBar(Qt::TopToolBarArea, bar);
-        }
-        if (r.flags & NoFocusRing)
-            w->setAttribute(Qt::WA_MacShowFocusRect, false);
-        if (r.flags & NoFocus)
-            w->setFocusPolicy(Qt::NoFocus);
-        if (r.flags & Hidden)
-            w->setVisible(false);
-
-        // Step 6: the page selector's two segments.
-        if (auto *segments = qobject_cast<SegmentedControl *>(w)) {
-            segments->addSegment(kieliversiot::kOriginaaliPaperi(), 189);
-            segments->addSegment(kieliversiot::kOriginaaliDigitaalinen(), 189);
-            segments->sizeToFit();
-        }
-
-        // Step 7: the field answers Select All itself while it has the focus.
-        if (auto *field = qobject_cast<omaKentta *>(w)) {
-            MenuBar1::instance()->addMenuHandler(field, QStringLiteral("EditSelectAll"),
-                                                 [field] { return field->_EditSelectAll_Action(); });
-        }
-        return w;
+    const QString name = QString::fromLatin1(r.name);
+    // The containing widget: the window's content, a page of the page control, or a group.
+    QWidget *parent = content;
+    if (r.parent[0] != '\0') {
+        parent = controlByName(QString::fromLatin1(r.parent));
+        Q_ASSERT(parent);
+        if (auto *pages = qobject_cast<QStackedWidget *>(parent))
+            parent = pages->widget(r.page - 1);
     }
+
+    // Steps 1 and 2: the control, constructed with its index where it is an array element.
+    QWidget *w = nullptr;
+    switch (r.kind) {
+    case Kind::GroupBox:
+        w = new QGroupBox(parent);
+        break;
+    case Kind::TextArea:
+        w = new QTextEdit(parent);
+        break;
+    case Kind::Label:
+    case Kind::DesktopLabel:
+        w = new QLabel(parent);
+        break;
+    case Kind::PopupMenu:
+    case Kind::DesktopPopupMenu:
+        w = new QComboBox(parent);
+        break;
+    case Kind::Field:
+        w = new omaKentta(parent);
+        break;
+    case Kind::RadioButton:
+        w = new QRadioButton(parent);
+        break;
+    case Kind::Segmented:
+        w = new SegmentedControl(parent);
+        break;
+    case Kind::PagePanel: {
+        auto *pages = new QStackedWidget(parent);
+        pages->addWidget(new QWidget);
+        pages->addWidget(new QWidget);
+        w = pages;
+        break;
+    }
+    case Kind::OtsikkoSizeElement:
+        w = new controlarrays::OtsikkoSize(r.index, parent);
+        break;
+    case Kind::pikseliaElement:
+        w = new controlarrays::pikselia(r.index, parent);
+        break;
+    case Kind::pikselibElement:
+        w = new controlarrays::pikselib(r.index, parent);
+        break;
+    case Kind::DesktopTextField:
+        w = new QLineEdit(parent);
+        break;
+    case Kind::Arrow:
+        w = new SuuntaKangas(parent);
+        break;
+    case Kind::Listbox:
+        w = new QListWidget(parent);
+        break;
+    case Kind::Toolbar:
+        w = new Toolbar1(this);
+        break;
+    }
+
+    // Step 3: registration under the control's name.
+    registerControl(name, r.index, w);
+
+    // Step 4: colours of the newer-style controls, then the looked-up caption or text.
+    // Step 5: the design-time settings, among them a fixed caption or text.
+    const QString text = r.caption ? r.caption(QString())
+                         : r.text  ? QString::fromUtf16(r.text)
+                                   : QString();
+    if (r.kind != Kind::Toolbar) {
+        w->setFont(designedFont(r));
+        w->setGeometry(QRect(toParent(parent, r.rect.topLeft()), r.rect.size()));
+    }
+    if (auto *box = qobject_cast<QGroupBox *>(w)) {
+        box->setTitle(text);
+    } else if (auto *area = qobject_cast<QTextEdit *>(w)) {
+        area->setReadOnly(r.flags & ReadOnly);
+        area->setAcceptRichText(false);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setFrameStyle(QFrame::NoFrame);
+        area->document()->setDocumentMargin(0);
+        QTextOption option = area->document()->defaultTextOption();
+        option.setAlignment(horizontalAlignment(r.alignment));
+        area->document()->setDefaultTextOption(option);
+        area->setPlainText(text);
+        QPalette palette = area->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            palette.setColor(group, QPalette::Base, QColor(170, 170, 183));
+            palette.setColor(group, QPalette::Text, Qt::black);
+        }
+        area->setPalette(palette);
+    } else if (auto *label = qobject_cast<QLabel *>(w)) {
+        setLabelColours(label);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(r.flags & Multiline);
+        label->setAlignment(horizontalAlignment(r.alignment) |
+                            (r.flags & Multiline ? Qt::AlignTop : Qt::AlignVCenter));
+        label->setText(text);
+    } else if (auto *list = qobject_cast<QComboBox *>(w)) {
+        if (r.flags & Compact)
+            useCompactDropDown(list);
+        fillList(list, r);
+        keepOpenListRowsWhole(list);
+    } else if (auto *field = qobject_cast<QLineEdit *>(w)) {
+        setFieldColours(field);
+        field->setAlignment(horizontalAlignment(r.alignment) | Qt::AlignVCenter);
+        field->setReadOnly(r.flags & ReadOnly);
+        // A file dropped on a field is the window's image drop, not text for the field.
+        field->setAcceptDrops(false);
+        if (r.mask) {
+            // The mask limits what a person types; text set by code stays as written.
+            const int places = int(qstrlen(r.mask));
+            field->setValidator(new DigitsValidator(places, field));
+        }
+        field->setText(text);
+    } else if (auto *radio = qobject_cast<QRadioButton *>(w)) {
+        radio->setText(text);
+        if (r.parent[0] != '\0') {
+            // The buttons of one group box form one radio group.
+            QButtonGroup *&group = radioGroups_[QString::fromLatin1(r.parent)];
+            if (!group)
+                group = new QButtonGroup(this);
+            group->addButton(radio, int(group->buttons().size()));
+        }
+        radio->setChecked(r.flags & Checked);
+    } else if (auto *pages = qobject_cast<QStackedWidget *>(w)) {
+        pages->setCurrentIndex(r.selectedRow);
+    } else if (auto *table = qobject_cast<QListWidget *>(w)) {
+        table->addItems(itemsOf(r));
+        table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    } else if (auto *bar = qobject_cast<Toolbar1 *>(w)) {
+        // Always along the top, never moved, floated or hidden from a context menu.
+        bar->setMovable(false);
+        bar->setFloatable(false);
+        bar->setContextMenuPolicy(Qt::PreventContextMenu);
+        addToolBar(Qt::TopToolBarArea, bar);
+    }
+    if (r.flags & NoFocusRing)
+        w->setAttribute(Qt::WA_MacShowFocusRect, false);
+    if (r.flags & NoFocus)
+        w->setFocusPolicy(Qt::NoFocus);
+    if (r.flags & Hidden)
+        w->setVisible(false);
+
+    // Step 6: the page selector's two segments.
+    if (auto *segments = qobject_cast<SegmentedControl *>(w)) {
+        segments->addSegment(kieliversiot::kOriginaaliPaperi(), 189);
+        segments->addSegment(kieliversiot::kOriginaaliDigitaalinen(), 189);
+        segments->sizeToFit();
+    }
+
+    // Step 7: the field answers Select All itself while it has the focus.
+    if (auto *field = qobject_cast<omaKentta *>(w)) {
+        MenuBar1::instance()->addMenuHandler(field, QStringLiteral("EditSelectAll"),
+                                             [field] { return field->_EditSelectAll_Action(); });
+    }
+    return w;
 }
 
 int ZuzivuvWin::unmadeRecord(const QString &name) const {
