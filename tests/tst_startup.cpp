@@ -113,7 +113,8 @@ void TestStartup::overflowPicturesWhenDrawn_data() {
         << QStyle::SP_ToolBarHorizontalExtensionButton << Qt::LeftToRight << true;
     QTest::newRow("tool bar, right to left")
         << QStyle::SP_ToolBarHorizontalExtensionButton << Qt::RightToLeft << true;
-    QTest::newRow("vertical tool bar") << QStyle::SP_ToolBarVerticalExtensionButton << Qt::LeftToRight << true;
+    QTest::newRow("vertical tool bar")
+        << QStyle::SP_ToolBarVerticalExtensionButton << Qt::LeftToRight << true;
 }
 
 // The overflow buttons of bars keep their pictures: the platform's own, read when first drawn.

@@ -79,9 +79,11 @@ const QPixmap &fusionGroupBoxFrame() {
 class ApplicationStyle final : public QProxyStyle {
 public:
     explicit ApplicationStyle(QStyle *base)
-        : QProxyStyle(base), fusion_(base->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {}
+        : QProxyStyle(base),
+          fusion_(base->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {}
 
-    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override {
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option,
+                       const QWidget *widget) const override {
         if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
             return QIcon(new DeferredStandardIcon(baseStyle(), which, option));
         return QProxyStyle::standardIcon(which, option, widget);

@@ -34,8 +34,8 @@ void ZuzivuvWin::nautalinjarasterivalikot() {
     if (lpcm()->currentIndex() < 0)
         return;
     const std::initializer_list<QWidget *> screening = {
-        linjatiheysmaksimi(), StaticText13(), StaticText14(), StaticText17(), StaticText18(), StaticText6(),
-        lehtilaatu(),         lpcm(),         lpi(),          piks()};
+        linjatiheysmaksimi(), StaticText13(), StaticText14(), StaticText17(), StaticText18(),
+        StaticText6(),        lehtilaatu(),   lpcm(),         lpi(),          piks()};
     if (blineart()->isChecked()) {
         tulostinresminimi()->setVisible(false);
         for (QWidget *control : screening)

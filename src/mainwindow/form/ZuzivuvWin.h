@@ -380,7 +380,8 @@ private:
     QHash<QString, QVector<QWidget *>> arrays_;
     QWidget *focusHolder_ = nullptr;
     QHash<QString, QButtonGroup *> radioGroups_; // by the buttons' parent group box
-    QString shadesText_;        // savymaara's text and visibility while it is not made
+    // savymaara's text and visibility while it is not made.
+    QString shadesText_;
     bool shadesHidden_ = false;
 
     // Controls checked once when the form is built.
