@@ -1,10 +1,10 @@
 #pragma once
 // Shared by the start-up benchmarks: waits until a shown window has been painted whole once (the
-// window and every control in it) and reports, one
-// "name value" line each, when it came and how much memory the process had taken at its peak.
+// window and every control in it) and reports, one "name value" line each, when that was done and
+// how much memory the process had taken at its peak by then.
 //
-//   paint_ms   time from main() entry to the first paint
-//   paint_at   the monotonic clock at the first paint, in nanoseconds (the driver subtracts the
+//   paint_ms   time from main() entry to the end of the first whole paint
+//   paint_at   the monotonic clock at that moment, in nanoseconds (the driver subtracts the
 //              moment it started the process, which gives the time from process start)
 //   peak_kb    peak resident memory (VmHWM), in KiB
 //   cpu_ms     processor time (user and system) the process had taken by the first paint; on a

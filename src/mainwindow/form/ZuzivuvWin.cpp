@@ -15,10 +15,10 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSet>
-#include <QListWidget>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QUrl>
@@ -72,7 +72,7 @@ void ZuzivuvWin::registerControl(const QString &name, int index, QWidget *contro
 QWidget *ZuzivuvWin::controlByName(const QString &name) const {
     if (QWidget *control = byName_.value(name))
         return control;
-    if (const int record = unmadeRecord(name); record >= 0)
+    if (const int record = madeWhenNeededRecord(name); record >= 0)
         return makeControl(record);
     // An array asked for by its name alone gives its first element.
     const QVector<QWidget *> elements = arrays_.value(name);

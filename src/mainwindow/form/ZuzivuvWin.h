@@ -362,9 +362,9 @@ private:
     void Layout();
     void CreateControls();
     QWidget *buildControl(int record);
-    // Controls made when needed: the table record of one not made yet (-1 when there is none
-    // of that name, or it is made), making one, making all.
-    int unmadeRecord(const QString &name) const;
+    // Controls made when needed: the table record of the one of that name (-1 when there is
+    // none), making one (once), making all.
+    int madeWhenNeededRecord(const QString &name) const;
     QWidget *makeControl(int record) const;
     void makeAllControls() const;
     void registerControl(const QString &name, int index, QWidget *control);

@@ -620,12 +620,10 @@ QWidget *ZuzivuvWin::buildControl(int record) {
     return w;
 }
 
-int ZuzivuvWin::unmadeRecord(const QString &name) const {
-    for (int i = 0; i < kControlCount; ++i) {
-        const ControlRecord &r = kForm[i];
-        if ((r.flags & MadeWhenNeeded) && name == QLatin1String(r.name))
-            return byName_.contains(name) ? -1 : i;
-    }
+int ZuzivuvWin::madeWhenNeededRecord(const QString &name) const {
+    for (int i = 0; i < kControlCount; ++i)
+        if ((kForm[i].flags & MadeWhenNeeded) && name == QLatin1String(kForm[i].name))
+            return i;
     return -1;
 }
 
