@@ -223,5 +223,5 @@ void TestEnlargement::aspect() {
         QCOMPARE(*factor, origW / origH);
 }
 
-QTEST_APPLESS_MAIN(TestEnlargement)
+QTEST_GUILESS_MAIN(TestEnlargement)
 #include "tst_calc_enlargement.moc"

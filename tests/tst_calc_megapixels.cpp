@@ -72,5 +72,5 @@ void TestMegapixels::sidesKeepTheCountAndRatio() {
     QVERIFY(std::fabs(sides->width / sides->height - 16.0 / 9.0) < 1e-12);
 }
 
-QTEST_APPLESS_MAIN(TestMegapixels)
+QTEST_GUILESS_MAIN(TestMegapixels)
 #include "tst_calc_megapixels.moc"

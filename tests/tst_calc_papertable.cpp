@@ -139,5 +139,5 @@ void TestPaperTable::listItems() {
         QCOMPARE(tbl::cell(24, c), tbl::cell(24, c + 1));
 }
 
-QTEST_APPLESS_MAIN(TestPaperTable)
+QTEST_GUILESS_MAIN(TestPaperTable)
 #include "tst_calc_papertable.moc"

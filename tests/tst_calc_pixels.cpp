@@ -153,5 +153,5 @@ void TestPixels::digitalDocument() {
     QCOMPARE(orNone(calc::documentSizeText(calc::digitalDocumentMegabytes(width, height, mode))), megabytes);
 }
 
-QTEST_APPLESS_MAIN(TestPixels)
+QTEST_GUILESS_MAIN(TestPixels)
 #include "tst_calc_pixels.moc"

@@ -212,5 +212,5 @@ void TestScreening::minPrinterResolution() {
              QString(text).replace(u"shades"_qs, u"harmaas\u00e4vy\u00e4"_qs));
 }
 
-QTEST_APPLESS_MAIN(TestScreening)
+QTEST_GUILESS_MAIN(TestScreening)
 #include "tst_calc_screening.moc"

@@ -241,5 +241,5 @@ void TestUnits::pickedPaper() {
     QCOMPARE(texts ? orNone(texts->height) : QStringLiteral("(none)"), height);
 }
 
-QTEST_APPLESS_MAIN(TestUnits)
+QTEST_GUILESS_MAIN(TestUnits)
 #include "tst_calc_units.moc"

@@ -4,18 +4,35 @@
 A file is taken with its pair (foo.h and foo.cpp are one node), so foo.cpp including bar.h and
 bar.cpp including foo.h is a circle too. The folders are layered: texts <- calc <- everything with
 widgets; platform/ (our small layers over the system) uses no widget layer of ours.
-Usage: tools/include-graph.py [--graph] [SRC_FOLDER]
-Prints what it finds and exits 1 when anything is wrong; with --graph it prints every edge.
+
+texts/ and calc/ are Qt Core only. Qt's include root is on their path all the same (Qt Core's
+headers include each other through it), so a header of Qt Gui or Qt Widgets would compile there:
+this check refuses it. A bare class header such as <QString> counts as Qt Core's when Qt Core's
+header folder holds it; any other Qt header, <QtCore/...> aside, is refused.
+
+Usage: tools/include-graph.py [--graph] [--qt-headers DIR] [SRC_FOLDER]
+DIR is Qt's include root; without it, qtpaths6 is asked. Prints what it finds and exits 1 when
+anything is wrong; with --graph it prints every edge.
 """
 import os
 import re
+import shutil
+import subprocess
 import sys
 
 SRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src')
-for arg in sys.argv[1:]:
-    if not arg.startswith('--'):
+QT_HEADERS = None
+_args = iter(sys.argv[1:])
+for arg in _args:
+    if arg == '--qt-headers':
+        QT_HEADERS = next(_args, None)
+    elif not arg.startswith('--'):
         SRC = arg
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s+<([^>]+)>', re.M)
+
+# Folders that may use Qt Core and nothing else of Qt.
+CORE_ONLY = {'texts', 'calc'}
 
 # What each folder may include besides itself.
 ALLOWED = {
@@ -30,8 +47,31 @@ def folder(node):
     return parts[0]
 
 
+def qt_core_headers():
+    """The folder of Qt Core's headers, or None when Qt cannot be found."""
+    root = QT_HEADERS
+    if not root and shutil.which('qtpaths6'):
+        result = subprocess.run(['qtpaths6', '--query', 'QT_INSTALL_HEADERS'],
+                                capture_output=True, text=True, check=False)
+        root = result.stdout.strip()
+    folder_path = os.path.join(root, 'QtCore') if root else None
+    return folder_path if folder_path and os.path.isdir(folder_path) else None
+
+
+def non_core_qt(header, core_folder):
+    """Whether an angle-bracket include is a Qt header outside Qt Core."""
+    first, _, rest = header.partition('/')
+    if rest:  # <QtGui/qcolor.h>, <QtCore/QString>
+        return first.startswith('Qt') and first != 'QtCore'
+    if not re.fullmatch(r'Q\w+|q\w+\.h', header):  # <cmath>, <queue>
+        return False
+    return not os.path.isfile(os.path.join(core_folder, header))  # <QWidget>, <QtGui>, <qcolor.h>
+
+
 def main():
+    core_folder = qt_core_headers()
     edges = {}
+    qt_includes = {}
     for root, _, files in os.walk(SRC):
         for name in files:
             if not name.endswith(('.h', '.cpp')):
@@ -41,6 +81,7 @@ def main():
             node = os.path.splitext(rel)[0]
             with open(path, encoding='utf-8') as f:
                 text = f.read()
+            qt_includes[node] = qt_includes.get(node, []) + SYSTEM_INCLUDE.findall(text)
             for inc in INCLUDE.findall(text):
                 target = os.path.splitext(inc)[0]
                 if target != node and os.path.exists(os.path.join(SRC, inc)):
@@ -60,6 +101,16 @@ def main():
         for target in targets:
             if folder(target) != folder(node) and folder(target) not in allowed:
                 problems.append(f'layer: {node} includes {target}')
+
+    for node, headers in qt_includes.items():
+        if folder(node) not in CORE_ONLY:
+            continue
+        if core_folder is None:
+            problems.append(f'qt: cannot find Qt Core\'s headers to check {node}')
+            continue
+        for header in headers:
+            if non_core_qt(header, core_folder):
+                problems.append(f'layer: {node} includes <{header}>, which is not Qt Core')
 
     # Tarjan's strongly connected components: any component of more than one node is a circle.
     index, low, stack, on_stack, counter = {}, {}, [], set(), [0]

@@ -117,5 +117,5 @@ void TestNumText::rounding() {
     QCOMPARE(calc::trunc(value), truncated);
 }
 
-QTEST_APPLESS_MAIN(TestNumText)
-#include "tst_numtext.moc"
+QTEST_GUILESS_MAIN(TestNumText)
+#include "tst_calc_numtext.moc"

@@ -203,5 +203,5 @@ void TestKieliversiot::noTranslationFileForTheLocale() {
     QCOMPARE(kieliversiot::kMenuFile(), "&File");
 }
 
-QTEST_MAIN(TestKieliversiot)
-#include "tst_kieliversiot.moc"
+QTEST_GUILESS_MAIN(TestKieliversiot)
+#include "tst_texts_kieliversiot.moc"
