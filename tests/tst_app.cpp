@@ -4,6 +4,7 @@
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
 #include "app/mitat.h"
+#include "texts/version.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -30,7 +31,7 @@ private slots:
 
     void oneApplicationObject();
     void fieldsStartAtZero();
-    void version();
+    void versionData();
 
     void fileTypes();
     void fileTypesBuiltOnce();
@@ -84,13 +85,13 @@ void TestApp::fieldsStartAtZero() {
     QCOMPARE(app->isoIkkunaKoko, false);
 }
 
-void TestApp::version() {
-    QCOMPARE(App::ShortVersion(), "3.7");
-    QCOMPARE(App::MajorVersion, 3);
-    QCOMPARE(App::MinorVersion, 7);
-    QCOMPARE(App::BugVersion, 0);
-    QCOMPARE(App::StageCode, 3);
-    QCOMPARE(App::NonReleaseVersion, 23);
+void TestApp::versionData() {
+    QCOMPARE(version::ShortVersion(), "3.7");
+    QCOMPARE(version::MajorVersion, 3);
+    QCOMPARE(version::MinorVersion, 7);
+    QCOMPARE(version::BugVersion, 0);
+    QCOMPARE(version::StageCode, 3);
+    QCOMPARE(version::NonReleaseVersion, 23);
 }
 
 void TestApp::fileTypes() {

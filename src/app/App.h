@@ -1,7 +1,6 @@
 #pragma once
-// The application object: one per run, created at start-up, reached through App::instance().
-
-#include "texts/version.h"
+// The application object: one per run, created at start-up, reached through App::instance(). Its
+// version data is texts/version.h, which start-up gives the application's version fields.
 
 #include <QObject>
 #include <QString>
@@ -26,15 +25,6 @@ public:
     qint64 rastikleft = 0;
     // The recorded window form: true for the large form.
     bool isoIkkunaKoko = false;
-
-    // Version data.
-    static constexpr int MajorVersion = version::MajorVersion;
-    static constexpr int MinorVersion = version::MinorVersion;
-    static constexpr int BugVersion = version::BugVersion;
-    static constexpr int StageCode = version::StageCode;
-    static constexpr int NonReleaseVersion = version::NonReleaseVersion;
-    static QString ShortVersion() { return version::ShortVersion(); }
-    static QString LongVersion() { return version::LongVersion(); }
 
     // The application's menu bar, the shared one; set at start-up.
     MenuBar1 *MenuBar = nullptr;

@@ -6,6 +6,7 @@
 #include "app/MenuBar1.h"
 #include "app/resources.h"
 #include "texts/kieliversiot.h"
+#include "texts/version.h"
 #include "mainwindow/form/ZuzivuvWin.h"
 #include "windows/windowkit.h"
 
@@ -16,7 +17,7 @@ namespace startup {
 void EarlyStartup() {
     // High-density displays and the dark appearance need nothing of their own in Qt 6.
     QCoreApplication::setApplicationName(QStringLiteral("Vantoli"));
-    QCoreApplication::setApplicationVersion(App::ShortVersion());
+    QCoreApplication::setApplicationVersion(version::ShortVersion());
     installApplicationStyle();
     // The menu bar, menus and message boxes speak in the window's "System" face, as on the
     // platform the window was designed for, and not in a face of their own beside it.
