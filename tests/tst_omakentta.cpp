@@ -291,7 +291,6 @@ void TestOmaKentta::selectionChanges() {
     QVERIFY(changes.size() >= 1);
 }
 
-QTEST_MAIN(TestOmaKentta)
 void TestOmaKentta::digitMaskLimitsTyping_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
@@ -319,4 +318,5 @@ void TestOmaKentta::digitMaskLimitsTyping() {
     QCOMPARE(cma->text(), "12345x");
 }
 
+QTEST_MAIN(TestOmaKentta)
 #include "tst_omakentta.moc"
