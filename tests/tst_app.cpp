@@ -12,6 +12,9 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTemporaryDir>
+
+#include <cmath>
 
 // Catches what the program would open in the browser.
 class UrlCatcher : public QObject {
@@ -163,9 +166,29 @@ void TestApp::centring() {
     QCOMPARE(mitat::keskitysPaikka(screen, window), place);
 }
 
+namespace {
+
+// Where the content area of the given size belongs: on the primary screen, wherever that stands,
+// centred across it with a third of the free height above.
+QPoint centredOnPrimary(QSize content) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int left = static_cast<int>(std::trunc((screen.width() - content.width()) / 2.0));
+    const int top = static_cast<int>(std::trunc((screen.height() - content.height()) / 3.0));
+    return screen.topLeft() + QPoint(left, top);
+}
+
+} // namespace
+
 // The content area lands on the centred place, the menu bar and the title bar above it; the window
-// frame (2 px wide on the offscreen platform) is not what is placed.
+// frame (2 px wide on the offscreen platform) is not what is placed. The primary screen stands
+// right of another one here, away from the origin (see main()).
 void TestApp::centringPlacesTheContentArea() {
+    const QRect primary = QGuiApplication::primaryScreen()->geometry();
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        QCOMPARE(QGuiApplication::screens().size(), 2);
+        QVERIFY(primary.left() > 0 && primary.top() > 0);
+    }
+
     QMainWindow window;
     auto *content = new QWidget;
     content->setFixedSize(596, 432);
@@ -175,9 +198,10 @@ void TestApp::centringPlacesTheContentArea() {
     mitat::keskitaIkkuna(&window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    const QPoint place = mitat::keskitysPaikka(screen, QSize(596, 432));
+    const QPoint place = centredOnPrimary(QSize(596, 432));
     QCOMPARE(content->mapToGlobal(QPoint(0, 0)), place);
+    QVERIFY(primary.contains(QRect(place, content->size())));
+    QCOMPARE(window.screen(), QGuiApplication::primaryScreen());
     QVERIFY(window.menuBar()->height() > 0);
     QCOMPARE(window.geometry().topLeft(), place - QPoint(0, window.menuBar()->height()));
     QVERIFY(window.frameGeometry().top() <= window.geometry().top());
@@ -195,7 +219,14 @@ void TestApp::centringPlacesTheContentArea() {
     mitat::keskitaIkkuna(&plain);
     plain.show();
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
-    QCOMPARE(plain.geometry(), QRect(mitat::keskitysPaikka(screen, QSize(200, 100)), QSize(200, 100)));
+    QCOMPARE(plain.geometry(), QRect(centredOnPrimary(QSize(200, 100)), QSize(200, 100)));
+
+    // A window larger than the screen stands out past its top-left, by the same arithmetic.
+    QWidget large;
+    large.resize(primary.width() + 101, primary.height() + 31);
+    mitat::keskitaIkkuna(&large);
+    QCOMPARE(large.geometry().topLeft(), primary.topLeft() + QPoint(-50, -10));
+    QCOMPARE(large.geometry().topLeft(), centredOnPrimary(large.size()));
     mitat::keskitaIkkuna(nullptr);
 }
 
@@ -290,5 +321,29 @@ void TestApp::aboutItemShowsTheAboutWindow() {
     app->showAboutWindow = showTheWindow;
 }
 
-QTEST_MAIN(TestApp)
+// On the offscreen platform the test runs on two screens, the primary one right of the other and
+// lower, so that nothing placed on it lands at the origin by chance. (Qt's offscreen platform takes
+// the screen whose name sorts first as the primary one.)
+int main(int argc, char *argv[]) {
+    QTemporaryDir setUp;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        const QString config = setUp.filePath(QStringLiteral("screens.json"));
+        QFile file(config);
+        if (!setUp.isValid() || !file.open(QIODevice::WriteOnly)) {
+            qCritical("no screen configuration could be written");
+            return 1;
+        }
+        file.write(R"({"screens": [
+            {"name": "primary", "x": 1920, "y": 120, "width": 1920, "height": 1080,
+             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+            {"name": "side", "x": 0, "y": 0, "width": 1920, "height": 1200,
+             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        file.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    }
+    QApplication app(argc, argv);
+    TestApp test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_app.moc"

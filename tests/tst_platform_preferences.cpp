@@ -272,8 +272,9 @@ void TestPreferences::failedWriteKeepsTheEarlierFile() {
     QCOMPARE(readRaw(earlier), kExample);
     QCOMPARE(QFileInfo(path).isSymLink(), throughLink);
     // Nothing is left behind beside it.
-    const QStringList expected = throughLink ? QStringList{QStringLiteral("QuorvelPrefFile"), QStringLiteral("kept")}
-                                             : QStringList{QStringLiteral("QuorvelPrefFile")};
+    const QStringList expected = throughLink
+                                     ? QStringList{QStringLiteral("QuorvelPrefFile"), QStringLiteral("kept")}
+                                     : QStringList{QStringLiteral("QuorvelPrefFile")};
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                     QDir::Name),
              expected);
@@ -373,7 +374,8 @@ void TestPreferences::linksInTheFilesPlace() {
     }
     // Nothing was left beside the link or the file it leads to.
     const auto entries = [](const QString &in) {
-        return QDir(in).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        return QDir(in).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
     };
     QCOMPARE(entries(folder), (QStringList{QStringLiteral("QuorvelPrefFile"), QStringLiteral("mine")}));
     QStringList mine;
@@ -388,33 +390,47 @@ void TestPreferences::linksInTheFilesPlace() {
 }
 
 void TestPreferences::readStates_data() {
-    QTest::addColumn<QString>("kind"); // "file", "folder", "fifo", "none"
+    // "file", "folder", "fifo", "none", "loop" (a link to itself), "locked" (a file nobody may read)
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("state");
     QTest::addColumn<QString>("lines");
+    QTest::addColumn<QString>("failure"); // the reason given when the file is refused
 
     const int missing = int(PreferencesFileState::Missing);
     const int unreadable = int(PreferencesFileState::Unreadable);
     const int read = int(PreferencesFileState::Read);
-    QTest::newRow("no file") << "none" << QByteArray() << missing << "";
-    QTest::newRow("empty file") << "file" << QByteArray("") << read << "";
+    const QString tooLarge = QStringLiteral("it is larger than 65536 bytes");
+    QTest::newRow("no file") << "none" << QByteArray() << missing << ""
+                             << "";
+    QTest::newRow("empty file") << "file" << QByteArray("") << read << ""
+                                << "";
     QTest::newRow("example") << "file" << kExample << read
                              << "myksikko bmm|vvari bharmaa|pikt 120|pikl 340|osiv 0|naytatyokalupalkki 0|"
-                                "isoikkunakoko 0";
+                                "isoikkunakoko 0"
+                             << "";
     QByteArray junk;
     for (int i = 0; i < 4096; ++i)
         junk.append(char((i * 37 + 11) & 0xff));
-    QTest::newRow("binary junk") << "file" << junk << read << "";
-    QTest::newRow("folder in the file's place") << "folder" << QByteArray() << unreadable << "";
-    QTest::newRow("fifo in the file's place") << "fifo" << QByteArray() << unreadable << "";
+    QTest::newRow("binary junk") << "file" << junk << read << ""
+                                 << "";
+    QTest::newRow("folder in the file's place") << "folder" << QByteArray() << unreadable << ""
+                                                << "it is a folder, not a regular file";
+    QTest::newRow("fifo in the file's place") << "fifo" << QByteArray() << unreadable << ""
+                                              << "it is a FIFO, not a regular file";
+    QTest::newRow("a link to itself") << "loop" << QByteArray() << unreadable << "" << qt_error_string(ELOOP);
+    QTest::newRow("a file nobody may read")
+        << "locked" << kExample << unreadable << "" << qt_error_string(EACCES);
     QByteArray atCap = kExample;
     atCap.append(QByteArray(kMaxPreferencesFileSize - atCap.size(), '\r'));
     QTest::newRow("at the size cap")
         << "file" << atCap << read
         << "myksikko bmm|vvari bharmaa|pikt 120|pikl 340|osiv 0|naytatyokalupalkki 0|"
-           "isoikkunakoko 0";
-    QTest::newRow("over the size cap") << "file" << atCap + '\r' << unreadable << "";
-    QTest::newRow("far over the size cap") << "file" << QByteArray(8 << 20, 'x') << unreadable << "";
+           "isoikkunakoko 0"
+        << "";
+    QTest::newRow("over the size cap") << "file" << atCap + '\r' << unreadable << "" << tooLarge;
+    QTest::newRow("far over the size cap")
+        << "file" << QByteArray(8 << 20, 'x') << unreadable << "" << tooLarge;
 }
 
 void TestPreferences::readStates() {
@@ -422,18 +438,29 @@ void TestPreferences::readStates() {
     QFETCH(QByteArray, bytes);
     QFETCH(int, state);
     QFETCH(QString, lines);
+    QFETCH(QString, failure);
     const QString folder = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/QuorvelPrefFile");
-    if (kind == QLatin1String("file")) {
+    if (kind == QLatin1String("file") || kind == QLatin1String("locked")) {
         QVERIFY(writeRaw(path, bytes));
+        if (kind == QLatin1String("locked")) {
+#if defined(Q_OS_UNIX)
+            if (::geteuid() == 0)
+                QSKIP("the superuser reads a file whatever its permissions");
+#endif
+            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        }
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path));
-    } else if (kind == QLatin1String("fifo")) {
+    } else if (kind == QLatin1String("fifo") || kind == QLatin1String("loop")) {
 #if defined(Q_OS_UNIX)
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QCOMPARE(::symlink("QuorvelPrefFile", QFile::encodeName(path).constData()), 0);
 #else
-        QSKIP("no FIFOs here");
+        QSKIP("no FIFOs or symbolic links here");
 #endif
     }
     const PreferencesFileContents contents = readPreferencesFile(path);
@@ -442,6 +469,7 @@ void TestPreferences::readStates() {
         QCOMPARE(contents.bytes, bytes);
     else
         QVERIFY(contents.bytes.isEmpty());
+    QCOMPARE(contents.failure, failure);
     QCOMPARE(describe(parsePreferences(contents.bytes)), lines);
 }
 

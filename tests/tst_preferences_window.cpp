@@ -8,9 +8,9 @@
 #include "app/omaKentta.h"
 #include "mainwindow/form/ZuzivuvWin.h"
 #include "platform/PreferencesFile.h"
-#include "support/windowseams.h"
 #include "platform/SegmentedControl.h"
 #include "platform/ToolbarVisibility.h"
+#include "support/windowseams.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -20,9 +20,15 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
 namespace {
 
-enum class Place { Nothing, File, Folder };
+// What stands in the file's place: nothing, a file, a folder, a link to itself, or a file nobody
+// may read.
+enum class Place { Nothing, File, Folder, LinkToItself, Locked };
 
 // The screens of this test: a main screen of 1920 x 1080 and, to its right, one of 1920 x 1200.
 const QRect mainScreen(0, 0, 1920, 1080);
@@ -53,12 +59,16 @@ void putFile(Place place, const QByteArray &bytes) {
     QDir(path).removeRecursively();
     QFile::remove(path);
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    if (place == Place::File) {
+    if (place == Place::File || place == Place::Locked) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(bytes), bytes.size());
+        if (place == Place::Locked)
+            QVERIFY(file.setPermissions(QFileDevice::Permissions()));
     } else if (place == Place::Folder) {
         QVERIFY(QDir().mkpath(path));
+    } else if (place == Place::LinkToItself) {
+        QVERIFY(QFile::link(QFileInfo(path).fileName(), path));
     }
 }
 
@@ -183,6 +193,7 @@ void TestPreferencesWindow::roundTripInExactBytes() {
 void TestPreferencesWindow::reading_data() {
     QTest::addColumn<Place>("place");
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("said");   // why the file is refused, as the warning gives it
     QTest::addColumn<QString>("unit");   // the unit button checked in the unit group
     QTest::addColumn<bool>("pica");      // the hidden pica button checked too
     QTest::addColumn<QString>("colour"); // the colour button checked
@@ -194,12 +205,12 @@ void TestPreferencesWindow::reading_data() {
 
     const QString mm = QStringLiteral("bmm");
     const QString grey = QStringLiteral("bharmaa");
-    auto row = [](const char *name, const QByteArray &bytes) -> QTestData & {
-        return QTest::newRow(name) << Place::File << bytes;
+    auto row = [](const char *name, const QByteArray &bytes, const QString &said = QString()) -> QTestData & {
+        return QTest::newRow(name) << Place::File << bytes << said;
     };
 
-    QTest::newRow("no file: the first run")
-        << Place::Nothing << QByteArray() << mm << false << grey << 0 << false << false << asOpened << mm;
+    QTest::newRow("no file: the first run") << Place::Nothing << QByteArray() << QString() << mm << false
+                                            << grey << 0 << false << false << asOpened << mm;
 
     // Files as the program writes them.
     row("the example file", "myksikko bmm\rvvari bharmaa\rpikt 120\rpikl 340\rosiv 0\rnaytatyokalupalkki 0\r"
@@ -262,15 +273,22 @@ void TestPreferencesWindow::reading_data() {
     QByteArray huge;
     while (huge.size() <= platform::kMaxPreferencesFileSize)
         huge += "myksikko bcm\rosiv 1\r";
-    row("a file too large to be preferences", huge)
+    row("a file too large to be preferences", huge, QStringLiteral("it is larger than 65536 bytes"))
         << mm << false << grey << 0 << false << false << asOpened << mm;
     QTest::newRow("a folder in the file's place")
-        << Place::Folder << QByteArray() << mm << false << grey << 0 << false << false << asOpened << mm;
+        << Place::Folder << QByteArray() << QStringLiteral("it is a folder, not a regular file") << mm
+        << false << grey << 0 << false << false << asOpened << mm;
+    QTest::newRow("a link to itself") << Place::LinkToItself << QByteArray() << qt_error_string(ELOOP) << mm
+                                      << false << grey << 0 << false << false << asOpened << mm;
+    QTest::newRow("a file nobody may read")
+        << Place::Locked << QByteArray("myksikko bcm\rosiv 1\r") << qt_error_string(EACCES) << mm << false
+        << grey << 0 << false << false << asOpened << mm;
 }
 
 void TestPreferencesWindow::reading() {
     QFETCH(Place, place);
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, said);
     QFETCH(QString, unit);
     QFETCH(bool, pica);
     QFETCH(QString, colour);
@@ -280,7 +298,19 @@ void TestPreferencesWindow::reading() {
     QFETCH(QPoint, position);
     QFETCH(QString, mikamitta);
 
+#if defined(Q_OS_UNIX)
+    if (place == Place::Locked && ::geteuid() == 0)
+        QSKIP("the superuser reads a file whatever its permissions");
+#endif
     putFile(place, bytes);
+    // A file that is there but refused is said on one line, and the window opens as without it;
+    // whatever else is found is taken or passed over without a word.
+    if (said.isEmpty())
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("could not read the settings")));
+    else
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Vantoli: could not read the settings from %1: %2")
+                                            .arg(platform::preferencesFilePath(), said)));
     ZuzivuvWin *win = open();
     // Where the centring put the content: by the small form, as no key was held.
     const QPoint opening = centred(QSize(ZuzivuvWin::DesignedWidth, ZuzivuvWin::SmallHeight));
@@ -365,10 +395,11 @@ void TestPreferencesWindow::failedSaveIsReportedAndTheProgramEnds() {
     // folder as it was and ends the program all the same.
     putFile(Place::Folder, {});
     open();
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Vantoli: could not save the settings to %1: "
-                                                                 "there is a folder in its place, not a "
-                                                                 "regular file")
-                                                      .arg(platform::preferencesFilePath())));
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("Vantoli: could not save the settings to %1: "
+                                                   "there is a folder in its place, not a "
+                                                   "regular file")
+                                        .arg(platform::preferencesFilePath())));
     closeWindow();
     QVERIFY(QFileInfo(platform::preferencesFilePath()).isDir());
 }
@@ -380,8 +411,8 @@ void TestPreferencesWindow::positionCheckedAsAWhole_data() {
     QTest::addColumn<QPoint>("position"); // the frame's, or asOpened
 
     // The right screen reaches 120 px lower than the main one.
-    QTest::newRow("below the main screen's foot, on the right screen") << QByteArray("pikt 1150\rpikl 2000\r")
-                                                                        << QPoint(2000, 1150);
+    QTest::newRow("below the main screen's foot, on the right screen")
+        << QByteArray("pikt 1150\rpikl 2000\r") << QPoint(2000, 1150);
     QTest::newRow("left before top") << QByteArray("pikl 2000\rpikt 1150\r") << QPoint(2000, 1150);
     QTest::newRow("corner off every screen, title bar on the right one")
         << QByteArray("pikt 1150\rpikl 1800\r") << QPoint(1800, 1150);
@@ -393,8 +424,8 @@ void TestPreferencesWindow::positionCheckedAsAWhole_data() {
     QTest::newRow("1 px of title bar high") << QByteArray("pikt 1199\rpikl 2000\r") << asOpened;
     QTest::newRow("1 px of title bar wide") << QByteArray("pikt 500\rpikl 3839\r") << asOpened;
     QTest::newRow("below every screen") << QByteArray("pikt 1200\rpikl 2000\r") << asOpened;
-    QTest::newRow("the last of a key decides") << QByteArray("pikt 5000\rpikl 9000\rpikt 1150\rpikl 2000\r")
-                                                << QPoint(2000, 1150);
+    QTest::newRow("the last of a key decides")
+        << QByteArray("pikt 5000\rpikl 9000\rpikt 1150\rpikl 2000\r") << QPoint(2000, 1150);
     QTest::newRow("the last of a key decides, off every screen")
         << QByteArray("pikt 1150\rpikl 2000\rpikt 1300\r") << asOpened;
 }

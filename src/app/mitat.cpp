@@ -27,7 +27,10 @@ void keskitaIkkuna(QWidget *w) {
     const QWidget *content = w;
     if (const auto *main = qobject_cast<const QMainWindow *>(w); main && main->centralWidget())
         content = main->centralWidget();
-    const QPoint place = keskitysPaikka(screen->geometry().size(), content->size());
+    // The place is taken on the primary screen wherever it stands on the desktop (on X11 a screen
+    // to its left puts it away from the origin).
+    const QRect area = screen->geometry();
+    const QPoint place = area.topLeft() + keskitysPaikka(area.size(), content->size());
     // setGeometry places the window without its frame (a move() would place the frame there): the
     // title bar goes above that place and the menu bar sits above the content inside it.
     w->setGeometry(QRect(place - content->mapTo(w, QPoint(0, 0)), w->size()));

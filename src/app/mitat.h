@@ -14,9 +14,10 @@ namespace mitat {
 // so a window larger than the screen gets a negative left or top.
 QPoint keskitysPaikka(QSize screen, QSize window);
 
-// Places w on the primary screen so that its content area stands at that place: the central
-// widget of a main window (below the title bar and the menu bar), else the window's own area
-// (below the title bar). The size centred is the content area's size. The window keeps its size.
+// Places w on the primary screen so that its content area stands at that place, counted from the
+// screen's top-left on the desktop (which need not be the origin): the central widget of a main
+// window (below the title bar and the menu bar), else the window's own area (below the title bar).
+// The size centred is the content area's size. The window keeps its size.
 void keskitaIkkuna(QWidget *w);
 
 } // namespace mitat

@@ -8,6 +8,7 @@
 #include "texts/kieliversiot.h"
 #include "texts/version.h"
 #include "mainwindow/form/ZuzivuvWin.h"
+#include "platform/SessionEnd.h"
 #include "windows/windowkit.h"
 
 #include <QApplication>
@@ -28,6 +29,10 @@ void EarlyStartup() {
     App *app = App::instance();
     app->setMenuBar(MenuBar1::instance());
     app->AddMenuHandlers();
+    // The session's end (SIGTERM, SIGINT, SIGHUP) is Quit: the main window closes, writes the
+    // settings and ends the program with 0.
+    platform::onSessionEnd(
+        [] { MenuBar1::instance()->item(QStringLiteral("kMenuFilekMenuLopeta"))->trigger(); });
 }
 
 void LateStartup() {

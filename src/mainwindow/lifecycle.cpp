@@ -52,6 +52,13 @@ bool ZuzivuvWin::Event_KeyDown(const QString &key) {
 void ZuzivuvWin::Event_Open() {
     // Image files may be dropped on the window (the drop itself filters them).
     setAcceptDrops(true);
+#if QT_CONFIG(sessionmanager)
+    // A session manager that asks the program to save its data gets the settings written, the
+    // window left open: the session may yet go on. (The session's end itself closes the window as
+    // Quit does, which writes them again.)
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &ZuzivuvWin::kirjoitapreferenssit,
+            Qt::DirectConnection);
+#endif
     avaaminenmenossa = true;
 
     // Option (Alt) or Shift held as the window opens gives the large form.

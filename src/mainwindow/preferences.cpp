@@ -61,17 +61,24 @@ void ZuzivuvWin::kirjoitapreferenssit() {
     QString failure;
     if (!platform::writePreferencesFile(platform::serializePreferences(prefs), path, &failure)) {
         const QString file = path.isEmpty() ? QLatin1String(platform::kPreferencesFileName) : path;
-        qWarning().noquote() << QStringLiteral("Vantoli: could not save the settings to %1: %2").arg(file, failure);
+        qWarning().noquote()
+            << QStringLiteral("Vantoli: could not save the settings to %1: %2").arg(file, failure);
     }
 }
 
 void ZuzivuvWin::luepreferenssit() {
-    const platform::PreferencesFileContents file = platform::readPreferencesFile();
+    const QString path = platform::preferencesFilePath();
+    const platform::PreferencesFileContents file = platform::readPreferencesFile(path);
     if (file.state == platform::PreferencesFileState::Missing) {
         mikamitta = QStringLiteral("bmm");
         return;
     }
-    // A file that cannot be read is passed over like one that holds nothing known.
+    // A file that cannot be read is said on one line, as a failed save is, and then passed over
+    // like one that holds nothing known: the window keeps what the opening gave it.
+    if (file.state == platform::PreferencesFileState::Unreadable) {
+        qWarning().noquote()
+            << QStringLiteral("Vantoli: could not read the settings from %1: %2").arg(path, file.failure);
+    }
     const QList<platform::PreferenceLine> lines = file.state == platform::PreferencesFileState::Read
                                                       ? platform::parsePreferences(file.bytes)
                                                       : QList<platform::PreferenceLine>();

@@ -9,9 +9,9 @@
 #include <QStandardPaths>
 
 #include <array>
+#include <cerrno>
 
 #if defined(Q_OS_UNIX)
-#include <cerrno>
 #include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,9 +120,12 @@ SaveTarget saveTarget(const QString &path) {
             return {current, {}};
         if (!S_ISLNK(st.st_mode)) {
             if (current == path)
-                return {{}, QStringLiteral("there is %1 in its place, not a regular file").arg(kindOf(st.st_mode))};
-            return {{}, QStringLiteral("it links to %1, which is %2, not a regular file")
-                            .arg(current, kindOf(st.st_mode))};
+                return {
+                    {},
+                    QStringLiteral("there is %1 in its place, not a regular file").arg(kindOf(st.st_mode))};
+            return {{},
+                    QStringLiteral("it links to %1, which is %2, not a regular file")
+                        .arg(current, kindOf(st.st_mode))};
         }
         const std::optional<QString> next = linkTarget(current);
         if (!next)
@@ -134,6 +137,14 @@ SaveTarget saveTarget(const QString &path) {
 
 bool syncToDisk(QFileDevice &file) {
     return ::fsync(file.handle()) == 0;
+}
+
+// Why a name that is there (links followed) is not read as the file.
+QString notRegularFile(const QString &path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return QStringLiteral("it is %1, not a regular file").arg(kindOf(st.st_mode));
+    return QStringLiteral("it is no regular file");
 }
 
 #else
@@ -151,6 +162,12 @@ SaveTarget saveTarget(const QString &path) {
 
 bool syncToDisk(QFileDevice &) {
     return true;
+}
+
+QString notRegularFile(const QString &path) {
+    if (QFileInfo(path).isDir())
+        return QStringLiteral("it is a folder, not a regular file");
+    return QStringLiteral("it is no regular file");
 }
 
 #endif
@@ -221,34 +238,44 @@ bool writePreferencesFile(const QByteArray &bytes, const QString &path, QString 
 
 PreferencesFileContents readPreferencesFile(const QString &path) {
     PreferencesFileContents contents;
+    const auto refuse = [&contents](const QString &reason) {
+        contents.state = PreferencesFileState::Unreadable;
+        contents.bytes.clear();
+        contents.failure = reason;
+        return contents;
+    };
     QFile file;
-    switch (openRegularFile(path, file)) {
+    errno = 0;
+    const OpenResult opened = openRegularFile(path, file);
+    // Taken at once: a failed open leaves its reason in errno.
+    const int openError = errno;
+    switch (opened) {
     case OpenResult::Opened:
         break;
     case OpenResult::Missing:
         contents.state = PreferencesFileState::Missing;
         return contents;
     case OpenResult::NotRegular:
+        return refuse(notRegularFile(path));
     case OpenResult::Failed:
-        contents.state = PreferencesFileState::Unreadable;
-        return contents;
+        return refuse(openError != 0 ? qt_error_string(openError) : QStringLiteral("it cannot be opened"));
     }
-    contents.state = PreferencesFileState::Unreadable;
+    const QString tooLarge = QStringLiteral("it is larger than %1 bytes").arg(kMaxPreferencesFileSize);
     if (file.size() > kMaxPreferencesFileSize)
-        return contents;
+        return refuse(tooLarge);
     // Read one byte past the cap, so that a file that grew since it was opened is noticed too.
     QByteArray bytes(kMaxPreferencesFileSize + 1, Qt::Uninitialized);
     qint64 total = 0;
     while (total < bytes.size()) {
         const qint64 got = file.read(bytes.data() + total, bytes.size() - total);
         if (got < 0)
-            return contents;
+            return refuse(file.errorString());
         if (got == 0)
             break;
         total += got;
     }
     if (total > kMaxPreferencesFileSize)
-        return contents;
+        return refuse(tooLarge);
     bytes.truncate(total);
     contents.state = PreferencesFileState::Read;
     contents.bytes = bytes;

@@ -49,6 +49,7 @@ bool writePreferencesFile(const QByteArray &bytes, const QString &path = prefere
                           QString *failure = nullptr);
 
 // Reading the file's bytes: only a regular file of at most kMaxPreferencesFileSize bytes is read.
+// Anything else that is there is refused with its reason in a few words, for the caller to report.
 inline constexpr qint64 kMaxPreferencesFileSize = 64 * 1024;
 enum class PreferencesFileState {
     Missing,    // no file of that name: the first run
@@ -58,6 +59,7 @@ enum class PreferencesFileState {
 struct PreferencesFileContents {
     PreferencesFileState state = PreferencesFileState::Missing;
     QByteArray bytes;
+    QString failure; // Unreadable: why, in a few words ("it is a folder, not a regular file")
 };
 PreferencesFileContents readPreferencesFile(const QString &path = preferencesFilePath());
 
