@@ -141,6 +141,7 @@ QString clipped(const QWidget *w) {
 // Draws the window as a person sees it, then lists every visible caption that is cut.
 QStringList clippedCaptions(QWidget *window) {
     window->grab();
+    QCoreApplication::processEvents(); // the fittings a drawing found due
     QStringList found;
     for (const QWidget *w : window->findChildren<QWidget *>()) {
         if (!w->isVisible() || qobject_cast<const QToolButton *>(w))
@@ -162,6 +163,31 @@ QStringList fittedCaptions(QWidget *window) {
                           .arg(designedCaptionFont(w).pixelSize())
                           .arg(w->font().pixelSize());
     return fitted;
+}
+
+// A width for a box that holds the given share of the text's width at the font: the text has to
+// be drawn smaller to fit it, but not much smaller.
+int widthFor(const QString &text, const QFont &font, double share) {
+    return int(QFontMetrics(font).horizontalAdvance(text) * share);
+}
+
+QString captionText(const QWidget *w) {
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        return label->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        return button->text();
+    if (auto *box = qobject_cast<const QGroupBox *>(w))
+        return box->title();
+    return {};
+}
+
+void setCaptionText(QWidget *w, const QString &text) {
+    if (auto *label = qobject_cast<QLabel *>(w))
+        label->setText(text);
+    else if (auto *button = qobject_cast<QAbstractButton *>(w))
+        button->setText(text);
+    else if (auto *box = qobject_cast<QGroupBox *>(w))
+        box->setTitle(text);
 }
 
 void settle() {
@@ -186,6 +212,11 @@ private slots:
     void openListsShowEveryRow();
     void smallWindows();
     void laterTextsAndFonts();
+    void fontInPoints();
+    void designedSizeEqualToFitted();
+    void noFontChangeWhileDrawing();
+    void elidedBelowSmallest_data();
+    void elidedBelowSmallest();
 
 private:
     void clickArrow();
@@ -388,51 +419,60 @@ void TestCaptions::smallWindows() {
     }
 }
 
-// A kept caption follows texts and fonts set after it was built: a long text is drawn smaller, a
-// short one again at its size, and a font changed by code keeps the size the code gave it.
+// A kept caption follows texts and designed fonts set after it was built: a long text is drawn
+// smaller, a short one again at its designed size, and a designed font changed by code keeps the
+// size the code gave it.
 void TestCaptions::laterTextsAndFonts() {
     QWidget window;
     window.resize(200, 100);
+    const QString longText = QStringLiteral("Far too long for its box");
     auto *label = new QLabel(&window);
-    label->setGeometry(10, 10, 100, 16);
-    QFont font = label->font();
-    font.setPixelSize(12);
+    const QFont font = designFont(12);
+    label->setGeometry(10, 10, widthFor(longText, font, 0.85), 16);
     label->setFont(font);
     label->setText(QStringLiteral("short"));
     keepCaptionWhole(label);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    const QString longText = QStringLiteral("Far too long for its box");
     label->setText(longText);
     QVERIFY2(clippedCaptions(&window).isEmpty(), qPrintable(clippedCaptions(&window).join(';')));
     QVERIFY(label->font().pixelSize() < 12);
+    QCOMPARE(label->text(), longText);
 
-    // Code reads the drawn font and changes its style only: the designed size stays.
-    QFont italic = label->font();
+    // Code changes the style of the designed font only: the designed size stays.
+    QFont italic = designedCaptionFont(label);
     italic.setItalic(true);
-    label->setFont(italic);
+    setDesignedFont(label, italic);
     QCOMPARE(designedCaptionFont(label).pixelSize(), 12);
     QVERIFY(label->font().italic());
     QVERIFY(label->font().pixelSize() < 12);
 
     label->setText(QStringLiteral("short"));
-    window.grab();
+    QVERIFY(clippedCaptions(&window).isEmpty());
     QCOMPARE(label->font().pixelSize(), 12);
     QVERIFY(label->font().italic());
 
-    // A new size from code is the new designed size.
-    QFont larger = label->font();
+    // A new designed size is drawn as it is where the caption fits.
+    QFont larger = designedCaptionFont(label);
     larger.setPixelSize(14);
-    label->setFont(larger);
+    setDesignedFont(label, larger);
     QCOMPARE(label->font().pixelSize(), 14);
     label->setText(longText);
     QVERIFY(clippedCaptions(&window).isEmpty());
+    QVERIFY(label->font().pixelSize() < 14);
     QCOMPARE(designedCaptionFont(label).pixelSize(), 14);
+
+    // A font set on the kept control past the keeper does not stay: the keeper's font is drawn.
+    const QFont fitted = label->font();
+    QFont other = fitted;
+    other.setPixelSize(20);
+    label->setFont(other);
+    QCOMPARE(label->font(), fitted);
 
     // A word-wrapped label is fitted in its height too.
     auto *advice = new QLabel(&window);
-    advice->setGeometry(10, 40, 120, 30);
+    advice->setGeometry(10, 40, 160, 36);
     advice->setWordWrap(true);
     advice->setFont(font);
     advice->setText(QStringLiteral("Three lines of advice that a box two lines high cannot hold whole."));
@@ -440,6 +480,197 @@ void TestCaptions::laterTextsAndFonts() {
     advice->show();
     QVERIFY2(clippedCaptions(&window).isEmpty(), qPrintable(clippedCaptions(&window).join(';')));
     QVERIFY(advice->font().pixelSize() < 12);
+}
+
+// A designed font given in points is fitted in pixels and stays the designed one, and changing it
+// later asks nothing of a pixel size it does not have.
+void TestCaptions::fontInPoints() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QFont::setPixelSize")));
+    QWidget window;
+    window.resize(300, 60);
+    auto *label = new QLabel(QStringLiteral("Rather too long for this box"), &window);
+    QFont points = designFont(kSystemFontSize);
+    points.setPointSize(10);
+    label->setGeometry(10, 10, widthFor(label->text(), points, 0.85), 20);
+    label->setFont(points);
+    keepCaptionWhole(label);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(clippedCaptions(&window).isEmpty());
+    QVERIFY(label->font().pixelSize() > 0);
+    QVERIFY(label->font().pixelSize() < QFontInfo(points).pixelSize());
+
+    QFont italic = designedCaptionFont(label);
+    QCOMPARE(italic.pointSize(), 10);
+    italic.setItalic(true);
+    setDesignedFont(label, italic);
+    QVERIFY(label->font().italic());
+    QVERIFY(clippedCaptions(&window).isEmpty());
+    QCOMPARE(designedCaptionFont(label).pointSize(), 10);
+
+    label->setText(QStringLiteral("Short"));
+    QVERIFY(clippedCaptions(&window).isEmpty());
+    QCOMPARE(label->font().pointSize(), 10);
+    QVERIFY(label->font().italic());
+}
+
+// A designed font whose pixel size is the one the caption was fitted to is the designed font.
+void TestCaptions::designedSizeEqualToFitted() {
+    QWidget window;
+    window.resize(300, 60);
+    auto *label = new QLabel(QStringLiteral("Rather too long for this box"), &window);
+    label->setGeometry(10, 10, widthFor(label->text(), designFont(16), 0.8), 20);
+    label->setFont(designFont(16));
+    keepCaptionWhole(label);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(clippedCaptions(&window).isEmpty());
+    const int fitted = label->font().pixelSize();
+    QVERIFY(fitted < 16);
+
+    setDesignedFont(label, designFont(fitted, true));
+    QCOMPARE(designedCaptionFont(label).pixelSize(), fitted);
+    QVERIFY(label->font().bold());
+    label->setText(QStringLiteral("Short"));
+    QVERIFY(clippedCaptions(&window).isEmpty());
+    QCOMPARE(label->font().pixelSize(), fitted);
+    QVERIFY(label->font().bold());
+}
+
+namespace {
+// Counts the font changes a widget is told of.
+class FontChangeCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::FontChange)
+            ++count;
+        return false;
+    }
+};
+} // namespace
+
+// Drawing changes no font: a caption changed since it was fitted is drawn as it is, and fitted
+// after the drawing.
+void TestCaptions::noFontChangeWhileDrawing() {
+    const QString longText = QStringLiteral("Far too long for its box");
+    const QString longTitle = QStringLiteral("A title far too long");
+    QWidget window;
+    window.resize(300, 100);
+    auto *label = new QLabel(QStringLiteral("short"), &window);
+    label->setGeometry(10, 10, widthFor(longText, designFont(12), 0.85), 16);
+    label->setFont(designFont(12));
+    auto *box = new QGroupBox(QStringLiteral("Box"), &window);
+    box->setGeometry(10, 30, widthFor(longTitle, designFont(13, true), 0.8) + 20, 60);
+    box->setFont(designFont(13, true));
+    keepCaptionsWhole(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(clippedCaptions(&window).isEmpty());
+
+    FontChangeCounter counter;
+    label->installEventFilter(&counter);
+    box->installEventFilter(&counter);
+    window.grab();
+    QCOMPARE(counter.count, 0);
+
+    label->setText(longText);
+    box->setTitle(longTitle);
+    window.grab();
+    QCOMPARE(counter.count, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.count, 2);
+    QVERIFY(label->font().pixelSize() < 12);
+    QVERIFY(box->font().pixelSize() < 13);
+    QVERIFY(clippedCaptions(&window).isEmpty());
+    counter.count = 0;
+    window.grab();
+    QCOMPARE(counter.count, 0);
+}
+
+void TestCaptions::elidedBelowSmallest_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("designed");
+    for (const char *kind :
+         {"label", "wrapped label", "radio button", "check box", "push button", "group box"})
+        QTest::newRow(kind) << kind << 13;
+    QTest::newRow("label designed at 9") << "label" << 9;
+}
+
+// A caption that does not fit at 9 pixels is drawn at 9 pixels elided, with its whole text as the
+// tool tip; the control's text stays whole. Once a text that fits comes, the caption is drawn at
+// its designed size again and the tool tip goes.
+void TestCaptions::elidedBelowSmallest() {
+    QFETCH(QString, kind);
+    QFETCH(int, designed);
+    const QString whole = QStringLiteral("A caption much too long to show whole in so narrow a box");
+    QWidget window;
+    window.resize(300, 120);
+    QWidget *control = nullptr;
+    const auto make = [&](QWidget *parent, const QString &text) -> QWidget * {
+        QWidget *w = nullptr;
+        if (kind == QLatin1String("label") || kind == QLatin1String("wrapped label")) {
+            auto *label = new QLabel(text, parent);
+            label->setWordWrap(kind == QLatin1String("wrapped label"));
+            w = label;
+        } else if (kind == QLatin1String("radio button")) {
+            w = new QRadioButton(text, parent);
+        } else if (kind == QLatin1String("check box")) {
+            w = new QCheckBox(text, parent);
+        } else if (kind == QLatin1String("push button")) {
+            w = new QPushButton(text, parent);
+        } else {
+            w = new QGroupBox(text, parent);
+        }
+        w->setGeometry(10, 10, 120, kind == QLatin1String("wrapped label") ? 30 : 24);
+        w->setFont(designFont(designed));
+        w->setFocusPolicy(Qt::NoFocus); // no focus frame in the drawings compared
+
+        return w;
+    };
+    control = make(&window, whole);
+    keepCaptionWhole(control);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.grab();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(control->font().pixelSize(), 9);
+    QCOMPARE(control->toolTip(), whole);
+    QCOMPARE(captionText(control), whole);
+
+    if (auto *box = qobject_cast<QGroupBox *>(control)) {
+        // The title stays inside its box.
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect title =
+            box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        QVERIFY(box->rect().contains(title));
+    } else if (kind != QLatin1String("wrapped label")) {
+        // Drawn as the same control would be with the elided text for its caption.
+        QWidget plain;
+        plain.resize(window.size());
+        QWidget *reference = make(&plain, QString());
+        reference->setFont(control->font());
+        QRect room = reference->contentsRect();
+        if (auto *button = qobject_cast<QAbstractButton *>(reference))
+            room = buttonTextRoom(button);
+        const QString elided =
+            reference->fontMetrics().elidedText(whole, Qt::ElideRight, room.width(), Qt::TextShowMnemonic);
+        QVERIFY(elided != whole);
+        if (auto *label = qobject_cast<QLabel *>(reference))
+            label->setText(elided);
+        else
+            static_cast<QAbstractButton *>(reference)->setText(elided);
+        QCOMPARE(control->grab().toImage(), reference->grab().toImage());
+    }
+
+    setCaptionText(control, QStringLiteral("Fits"));
+    QVERIFY(clippedCaptions(&window).isEmpty());
+    QCOMPARE(control->font().pixelSize(), designed);
+    QVERIFY(control->toolTip().isEmpty());
 }
 
 int main(int argc, char *argv[]) {

@@ -5,6 +5,7 @@
 #include "app/omaKentta.h"
 #include "calc/numtext.h"
 #include "calc/screening.h"
+#include "windows/windowkit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,9 +23,9 @@ void ZuzivuvWin::laskesavyt() {
 void ZuzivuvWin::asetalehtilaatu() {
     const calc::PrintQuality quality = calc::printQuality(lpcm()->currentIndex());
     lehtilaatu()->setText(calc::qualityText(quality.band));
-    QFont font = lehtilaatu()->font();
+    QFont font = designedCaptionFont(lehtilaatu());
     font.setItalic(quality.italic);
-    lehtilaatu()->setFont(font);
+    setDesignedFont(lehtilaatu(), font);
 }
 
 // Shows the screening controls for the colour mode and writes the scan resolution that follows:

@@ -3,10 +3,11 @@
 
 #include "mainwindow/form/ZuzivuvWin.h"
 
-#include "texts/kieliversiot.h"
 #include "app/omaKentta.h"
 #include "calc/numtext.h"
 #include "calc/screening.h"
+#include "texts/kieliversiot.h"
+#include "windows/windowkit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,9 +22,9 @@ namespace {
 
 // The advice and grade labels' text size.
 void setTextSize(QLabel *label, int pixels) {
-    QFont font = label->font();
+    QFont font = designedCaptionFont(label);
     font.setPixelSize(pixels);
-    label->setFont(font);
+    setDesignedFont(label, font);
 }
 
 // The scan resolution of a screened image: Round(screen frequency x quality factor).

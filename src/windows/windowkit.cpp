@@ -18,10 +18,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include <algorithm>
@@ -88,6 +90,9 @@ QStringList installedFamilies(const QStringList &families) {
 // Captions kept whole
 
 namespace {
+
+// Captions are drawn no smaller than this; one that does not fit even so is elided.
+constexpr int kSmallestCaptionPixels = 9;
 
 // Whether the control's caption shows whole at the font.
 bool captionFits(const QWidget *control, const QFont &font) {
@@ -158,39 +163,133 @@ QString captionOf(const QWidget *control) {
     return {};
 }
 
-// Watches one control: fits its caption whenever the caption, the font or the size may have
-// changed. A label or button tells of a new text by nothing but asking to be drawn again, so the
-// fitting also runs just before each drawing, where it costs a comparison when nothing changed.
-// A hidden control is fitted when it is shown or drawn, not before: measuring loads the faces at
-// every size tried, and a control that is never shown needs none of them.
+// The text as it fits the room: unchanged where it does; otherwise a single line cut short with an
+// ellipsis, or, for text of several lines (wrapped or not), as many lines as the room is high,
+// each no wider than the room and the last one ending in an ellipsis when text follows it.
+QString elidedToRoom(const QString &text, const QRect &room, int flags, const QFont &font,
+                     QPaintDevice *device) {
+    const QFontMetrics metrics(font, device);
+    const int mnemonic = flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic) ? Qt::TextShowMnemonic : 0;
+    const bool wrap = flags & Qt::TextWordWrap;
+    if (!wrap && !text.contains(QLatin1Char('\n')))
+        return metrics.elidedText(text, Qt::ElideRight, room.width(), mnemonic);
+
+    QStringList lines;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        if (!wrap || paragraph.isEmpty()) {
+            lines << paragraph;
+            continue;
+        }
+        QTextLayout layout(paragraph, font, device);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room.width());
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+    }
+    // As many lines as the room is high, measured as they are drawn.
+    qsizetype held = lines.size();
+    const QRect tall(0, 0, room.width(), 1 << 20);
+    while (held > 1 &&
+           metrics.boundingRect(tall, 0, lines.mid(0, held).join(QLatin1Char('\n'))).height() > room.height())
+        --held;
+    bool whole = lines.size() <= held;
+    for (const QString &line : std::as_const(lines))
+        whole = whole && metrics.horizontalAdvance(line) <= room.width();
+    if (whole)
+        return text;
+    if (lines.size() > held) {
+        const QString rest = lines.mid(held - 1).join(QLatin1Char(' '));
+        lines = lines.mid(0, held - 1);
+        lines << rest;
+    }
+    for (QString &line : lines)
+        line = metrics.elidedText(line, Qt::ElideRight, room.width(), mnemonic);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The control's own look, with every caption text that does not fit the room the control gives
+// it drawn elided (see elidedToRoom); the control's text stays whole. A group box's title gets
+// no more than the box's width, less the title's inset on either side. Set on a control when its
+// caption is first elided.
+class ElidingStyle : public QProxyStyle {
+public:
+    explicit ElidingStyle(QStyle *base) : QProxyStyle(base) {}
+
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
+                      const QString &text, QPalette::ColorRole role) const override {
+        const QString shown = elidedToRoom(text, rect, flags, painter->font(), painter->device());
+        if (shown != text)
+            flags &= ~Qt::TextWordWrap; // the lines are made already
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, shown, role);
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                         const QWidget *widget) const override {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control == CC_GroupBox && part == SC_GroupBoxLabel) {
+            const int inset = std::max(0, rect.left() - option->rect.left());
+            rect = rect.intersected(option->rect.adjusted(inset, 0, -inset, 0));
+        }
+        return rect;
+    }
+};
+
+// Keeps one control's caption whole. The control is given its designed font, or the largest
+// smaller pixel size at which the caption fits, down to kSmallestCaptionPixels; a caption that
+// does not fit even then is drawn at that size elided, with its whole text as the control's tool
+// tip. The keeper sets the control's font itself, and never while the control is being drawn:
+// - when the control is shown, resized or restyled, or given a new designed font;
+// - when its caption changes: a label or button tells of a new text only by asking to be drawn
+//   again, so a drawing that finds a caption other than the one fitted asks for a fitting after it
+//   (the control is drawn again if its font changes);
+// - when any other font is set on it, which the keeper replaces with its own.
+// A hidden control is fitted when it is shown: measuring loads the faces at every size tried, and a
+// control that is never shown needs none of them.
 class CaptionKeeper : public QObject {
 public:
     explicit CaptionKeeper(QWidget *control)
-        : QObject(control), control_(control), designed_(control->font()), applied_(designed_) {
+        : QObject(control), control_(control), designed_(control->font()) {
         control->installEventFilter(this);
         fitIfShown();
     }
 
     QFont designed() const { return designed_; }
 
+    // The designed font is the font the control has once given it (attributes the font leaves
+    // unset come from the control's parent as usual).
+    void setDesigned(const QFont &font) {
+        apply(font);
+        designed_ = control_->font();
+        fitted_ = false;
+        fitIfShown();
+    }
+
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched != control_)
+        if (watched != control_ || busy_)
             return false;
         switch (event->type()) {
         case QEvent::FontChange:
-            if (!applying_)
-                takeDesignedFont();
-            break;
         case QEvent::StyleChange:
             fitted_ = false;
             fitIfShown();
             break;
+        case QEvent::Show:
         case QEvent::Resize:
             fitIfShown();
             break;
-        case QEvent::Show:
         case QEvent::Paint:
-            fit();
+            if (stale() && !refitAsked_) {
+                refitAsked_ = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        refitAsked_ = false;
+                        fitIfShown();
+                    },
+                    Qt::QueuedConnection);
+            }
             break;
         default:
             break;
@@ -199,51 +298,59 @@ public:
     }
 
 private:
-    // A font set by the program is the new designed font. Code that changes one attribute of the
-    // control's current font (italic, say) hands back the fitted size with it: the designed size
-    // stays then.
-    void takeDesignedFont() {
-        const QFont current = control_->font();
-        if (current == applied_)
-            return;
-        QFont designed = current;
-        if (applied_.pixelSize() != designed_.pixelSize() && current.pixelSize() == applied_.pixelSize())
-            designed.setPixelSize(designed_.pixelSize());
-        designed_ = designed;
-        fitted_ = false;
-        fitIfShown();
+    bool stale() const {
+        return !fitted_ || captionOf(control_) != caption_ || control_->size() != size_ ||
+               control_->font() != applied_;
     }
 
     void fitIfShown() {
-        if (control_->isVisible())
+        if (control_->isVisible() && stale())
             fit();
     }
 
     void fit() {
-        const QString caption = captionOf(control_);
-        if (fitted_ && caption == caption_ && control_->size() == size_)
-            return;
         fitted_ = true;
-        caption_ = caption;
+        caption_ = captionOf(control_);
         size_ = control_->size();
 
         QFont font = designed_;
+        bool elided = false;
         if (!captionFits(control_, font)) {
             const int designedPixels =
                 designed_.pixelSize() > 0 ? designed_.pixelSize() : QFontInfo(designed_).pixelSize();
-            constexpr int smallest = 4;
-            for (int pixels = designedPixels - 1; pixels >= smallest; --pixels) {
-                font.setPixelSize(pixels);
-                if (pixels == smallest || captionFits(control_, font))
-                    break;
+            QFont smaller = designed_;
+            elided = true;
+            for (int pixels = designedPixels - 1; elided && pixels >= kSmallestCaptionPixels; --pixels) {
+                smaller.setPixelSize(pixels);
+                elided = !captionFits(control_, smaller);
             }
+            if (designedPixels > kSmallestCaptionPixels)
+                font = smaller;
         }
-        applied_ = font;
+        apply(font);
+
+        if (elided) {
+            if (!dynamic_cast<ElidingStyle *>(control_->style())) {
+                auto *style = new ElidingStyle(newApplicationBaseStyle());
+                style->setParent(control_);
+                const QScopedValueRollback busy(busy_, true);
+                control_->setStyle(style);
+            }
+            tip_ = caption_;
+            control_->setToolTip(tip_);
+        } else if (!tip_.isEmpty()) {
+            if (control_->toolTip() == tip_)
+                control_->setToolTip(QString());
+            tip_.clear();
+        }
+    }
+
+    void apply(const QFont &font) {
         if (control_->font() != font) {
-            applying_ = true;
+            const QScopedValueRollback busy(busy_, true);
             control_->setFont(font);
-            applying_ = false;
         }
+        applied_ = control_->font();
     }
 
     QWidget *const control_;
@@ -251,8 +358,10 @@ private:
     QFont applied_;
     QString caption_;
     QSize size_;
+    QString tip_; // the tool tip the keeper set: the whole caption, while it is elided
     bool fitted_ = false;
-    bool applying_ = false;
+    bool busy_ = false;       // the keeper is changing the control itself
+    bool refitAsked_ = false; // a fitting is on its way after a drawing
 };
 
 bool hasCaption(const QWidget *w) {
@@ -274,6 +383,15 @@ CaptionKeeper *keeperOf(const QWidget *control) {
 void keepCaptionWhole(QWidget *control) {
     if (control && hasCaption(control) && !keeperOf(control))
         new CaptionKeeper(control);
+}
+
+void setDesignedFont(QWidget *control, const QFont &font) {
+    if (!control)
+        return;
+    if (CaptionKeeper *keeper = keeperOf(control))
+        keeper->setDesigned(font);
+    else
+        control->setFont(font);
 }
 
 QFont designedCaptionFont(const QWidget *control) {

@@ -1,6 +1,7 @@
 #pragma once
-// Small pieces shared by the explanation and About windows: the designed content area, a canvas
-// that shows a picture as its backdrop, the design fonts and the kept window positions.
+// Pieces the program's windows share: a content area of a designed size, a canvas that shows a
+// picture as its backdrop, the design fonts, captions kept whole in their designed boxes, narrow
+// pop-up lists, the File menu's Close item text and the kept window positions.
 
 #include <QFont>
 #include <QPixmap>
@@ -59,15 +60,22 @@ QStringList systemFontFamilies();
 QStringList installedFamilies(const QStringList &families);
 
 // Keeps the caption of every label, radio button, check box, push button and group box under
-// root whole: a caption that does not fit its designed box at the control's font is drawn at the
-// largest smaller pixel size that does (its width; for a word-wrapped or multi-line label also its
-// height). Positions and sizes stay as designed. A font that the program sets later (a new size,
-// italic) becomes the designed one, and a caption, font or size changed later is fitted again
-// before it is drawn. A hidden control keeps its designed font until it is shown or drawn.
+// root whole in its designed box: a caption that does not fit its box at the control's designed
+// font (its width; for a word-wrapped or multi-line label also its height) is drawn at the
+// largest smaller pixel size that fits, but not below 9 pixels; one that does not fit even at 9
+// pixels is drawn elided, with its whole text as the control's tool tip while it is. The
+// control's text itself stays whole, and positions and sizes stay as designed. A control's
+// designed font is the font it has when it is kept; change it with setDesignedFont (a font set
+// on a kept control otherwise is replaced by the keeper's). A caption or size changed later is
+// fitted again; a hidden control is fitted when it is shown.
 void keepCaptionsWhole(QWidget *root);
 // The same for one control; a control already kept is left as it is.
 void keepCaptionWhole(QWidget *control);
-// The font the program gave a kept control, before any fitting (the control's font otherwise).
+// Gives the control a new designed font, fitted at once if the control is kept and shown; a
+// control not kept simply gets the font. Code that changes one attribute of a kept control's font
+// (italic, say) starts from designedCaptionFont, not from the fitted font().
+void setDesignedFont(QWidget *control, const QFont &font);
+// The designed font of a kept control, before any fitting (the control's font otherwise).
 QFont designedCaptionFont(const QWidget *control);
 
 // A narrow pop-up list: its closed form gets a compact drop-down part (a narrow arrow, little
