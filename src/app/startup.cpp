@@ -1,15 +1,14 @@
 #include "app/startup.h"
 
 #include "app/App.h"
-#include "app/appstyle.h"
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
+#include "app/appstyle.h"
 #include "app/resources.h"
-#include "texts/kieliversiot.h"
 #include "mainwindow/form/ZuzivuvWin.h"
-#include "windows/windowkit.h"
+#include "texts/kieliversiot.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 namespace startup {
 
@@ -18,9 +17,8 @@ void EarlyStartup() {
     QCoreApplication::setApplicationName(QStringLiteral("Vantoli"));
     QCoreApplication::setApplicationVersion(App::ShortVersion());
     installApplicationStyle();
-    // The menu bar, menus and message boxes speak in the window's "System" face, as on the
-    // platform the window was designed for, and not in a face of their own beside it.
-    QApplication::setFont(designFont(kSystemFontSize));
+    // The application font is left to the platform, so that menus, tool tips and message boxes
+    // show the desktop's own font; the windows' controls set their designed faces themselves.
     ensureResources();
     kieliversiot::loadTranslations();
     FileTypes::_Initialize();
