@@ -3,10 +3,10 @@
 
 #include "mainwindow/form/ZuzivuvWin.h"
 
-#include "texts/kieliversiot.h"
 #include "app/omaKentta.h"
 #include "calc/numtext.h"
 #include "calc/screening.h"
+#include "texts/kieliversiot.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -201,7 +201,7 @@ void ZuzivuvWin::skandpi_GotFocus(omaKentta *control) {
     tulostusres()->setCurrentIndex(-1);
     lehtilaatu()->clear();
     tulostinresminimi()->clear();
-    setShadesText(QString());
+    savymaara()->clear();
     oletus()->clear();
     linjatiheysmaksimi()->clear();
     control->clear();
