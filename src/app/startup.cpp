@@ -1,14 +1,14 @@
 #include "app/startup.h"
 
 #include "app/App.h"
+#include "app/appstyle.h"
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
-#include "app/appstyle.h"
 #include "app/resources.h"
-#include "mainwindow/form/ZuzivuvWin.h"
 #include "texts/kieliversiot.h"
+#include "mainwindow/form/ZuzivuvWin.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace startup {
 

@@ -3,10 +3,10 @@
 
 #include "mainwindow/form/ZuzivuvWin.h"
 
+#include "texts/kieliversiot.h"
 #include "app/omaKentta.h"
 #include "calc/numtext.h"
 #include "calc/screening.h"
-#include "texts/kieliversiot.h"
 
 #include <QComboBox>
 #include <QLabel>
