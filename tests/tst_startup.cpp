@@ -1,11 +1,13 @@
-// The start-up as main() runs it: what the opened window has made and loaded (nothing that cannot
-// be seen), the pictures and controls left for later coming whole when they are needed, and the
-// face the application's own parts speak in.
+// The start-up as main() runs it: what the opened window has loaded (no image-format plug-in
+// until a picture is read, then the SVG one alone), the pictures left for later coming whole when
+// they are needed, every control made with the form, and the application font left to the
+// platform.
 
 #include <QtTest>
 
 #include "app/appstyle.h"
 #include "app/omaKentta.h"
+#include "app/pictures.h"
 #include "app/startup.h"
 #include "mainwindow/form/ZuzivuvWin.h"
 #include "platform/SegmentedControl.h"
@@ -51,16 +53,21 @@ private slots:
     void initTestCase();
     void cleanup();
 
-    void nothingUnseenAtOpening();
+    // These two first: the tests after them draw the base style's own pictures, which loads
+    // every image-format plug-in.
+    void noImagePluginAtOpening();
+    void svgPluginAloneForTheFirstPicture();
+    void pictureThatCannotBeReadSaysSo_data();
+    void pictureThatCannotBeReadSaysSo();
     void overflowPicturesWhenDrawn_data();
     void overflowPicturesWhenDrawn();
     void groupFramesAsTheStyleDrawsThem();
-    void applicationSpeaksInTheSystemFace();
-    void shadesMadeWhenNeeded_data();
-    void shadesMadeWhenNeeded();
-    void shadesMadeAsTheLargeFormOpens();
-    void shadesFollowTheColourModeOnceMade();
-    void paperTableMadeWhenAskedFor();
+    void applicationFontIsThePlatforms();
+    void everyControlMadeWithTheForm();
+    void shadesWrittenWhileTheSmallFormShows_data();
+    void shadesWrittenWhileTheSmallFormShows();
+    void shadesShownAsTheLargeFormOpens();
+    void shadesFollowTheColourMode();
 
 private:
     // A freshly opened main window (the one of the start-up is closed first).
@@ -68,10 +75,12 @@ private:
 
     MainWindowSeams seams_;
     QPointer<ZuzivuvWin> win_;
+    QFont platformFont_;
 };
 
 void TestStartup::initTestCase() {
     QVERIFY(seams_.install());
+    platformFont_ = QApplication::font();
     // What main() does between making the application and running its event loop.
     startup::EarlyStartup();
     startup::LateStartup();
@@ -89,19 +98,57 @@ ZuzivuvWin *TestStartup::reopen() {
     return win_;
 }
 
-// Start-up makes what the person sees and nothing more: no text area of the large form, no
-// hidden table, and no image-format plug-in (Qt loads every one of them to read the first picture
-// through its reader, and no picture the opened window shows needs one).
-void TestStartup::nothingUnseenAtOpening() {
+// The opened window shows no picture that needs an image-format plug-in, so none is loaded (Qt
+// loads every one of them when its reader is left to find a picture's format).
+void TestStartup::noImagePluginAtOpening() {
     win_->repaint(); // painted whole at least once
-    QVERIFY(win_->findChildren<QTextEdit *>().isEmpty());
-    QVERIFY(win_->findChildren<QListWidget *>().isEmpty());
-    QVERIFY(!win_->GroupBox3()->isVisible());
-    if (QFile::exists(QStringLiteral("/proc/self/maps")))
-        QCOMPARE(mappedLibraries(QStringLiteral("/imageformats/")), QStringList());
-    // The window is whole on screen all the same.
     QVERIFY(win_->isVisible());
     QVERIFY(win_->cma()->isVisible());
+    if (!QFile::exists(QStringLiteral("/proc/self/maps")))
+        QSKIP("no /proc/self/maps to read the loaded libraries from");
+    QCOMPARE(mappedLibraries(QStringLiteral("/imageformats/")), QStringList());
+}
+
+// The first picture read loads the SVG plug-in and no other.
+void TestStartup::svgPluginAloneForTheFirstPicture() {
+    if (!QFile::exists(QStringLiteral("/proc/self/maps")))
+        QSKIP("no /proc/self/maps to read the loaded libraries from");
+    QVERIFY(!rasteripiste().isNull());
+    QStringList plugins;
+    for (const QString &path : mappedLibraries(QStringLiteral("/imageformats/")))
+        plugins << QFileInfo(path).fileName();
+    QCOMPARE(plugins, QStringList{QStringLiteral("libqsvg.so")});
+}
+
+void TestStartup::pictureThatCannotBeReadSaysSo_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("contents"); // written to `path` in a temporary folder unless empty
+    QTest::newRow("missing resource") << ":/pictures/puuttuva.svg" << QByteArray();
+    QTest::newRow("PNG resource") << ":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"
+                                  << QByteArray();
+    QTest::newRow("missing file") << "puuttuva.svg" << QByteArray();
+    QTest::newRow("not a picture") << "kuva.svg" << QByteArray("not a picture");
+    QTest::newRow("SVG cut short") << "kuva.svg"
+                                   << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" wid");
+}
+
+// A picture that cannot be read gives a null pixmap and one line that names it.
+void TestStartup::pictureThatCannotBeReadSaysSo() {
+    QFETCH(QString, path);
+    QFETCH(QByteArray, contents);
+    QTemporaryDir dir;
+    if (!path.startsWith(QLatin1Char(':'))) {
+        path = dir.filePath(path);
+        if (!contents.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+    }
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Vantoli: could not read the picture %1: .+$")
+                                                .arg(QRegularExpression::escape(path))));
+    QVERIFY(loadPicture(path).isNull());
 }
 
 void TestStartup::overflowPicturesWhenDrawn_data() {
@@ -172,44 +219,60 @@ void TestStartup::groupFramesAsTheStyleDrawsThem() {
     }
 }
 
-// The menu bar and what else has no designed font use the window's "System" face, so that the
-// window shows one family.
-void TestStartup::applicationSpeaksInTheSystemFace() {
-    const QFont system = designFont(kSystemFontSize);
-    QCOMPARE(QApplication::font().pixelSize(), kSystemFontSize);
-    QCOMPARE(QApplication::font().families(), system.families());
-    QVERIFY(!QApplication::font().bold());
-    const QFontInfo menuBar(win_->menuBar()->font());
-    QCOMPARE(menuBar.family(), QFontInfo(system).family());
-    QCOMPARE(menuBar.pixelSize(), kSystemFontSize);
-    // Designed controls keep their own fonts.
-    QCOMPARE(designedCaptionFont(win_->bmm()).pixelSize(), kSmallSystemFontSize);
-    QVERIFY(designedCaptionFont(win_->bmm()).bold());
+// Menus, tool tips and message boxes speak in the desktop's own font, whatever the person chose
+// for it; the window's designed controls keep their designed faces and sizes.
+void TestStartup::applicationFontIsThePlatforms() {
+    QCOMPARE(QApplication::font(), platformFont_);
+    QCOMPARE(win_->menuBar()->font(), QApplication::font(win_->menuBar()));
+    const QFont radio = designedCaptionFont(win_->bmm());
+    QCOMPARE(radio.pixelSize(), kSmallSystemFontSize);
+    QVERIFY(radio.bold());
+    const QFont frame = win_->GroupBox1()->font();
+    QCOMPARE(frame.pixelSize(), kSystemFontSize);
+    QCOMPARE(frame.families(), designFont(kSystemFontSize).families());
+    QVERIFY(frame.bold());
 }
 
-void TestStartup::shadesMadeWhenNeeded_data() {
+// The form is built whole as the window opens: every control of the table, in creation order,
+// the large form's shades count and the hidden paper table among them.
+void TestStartup::everyControlMadeWithTheForm() {
+    ZuzivuvWin *win = reopen();
+    const auto &controls = win->controls();
+    QCOMPARE(controls.size(), 78);
+    for (const auto &control : controls)
+        QVERIFY2(control.widget, qPrintable(control.name));
+    QCOMPARE(controls[1].name, QStringLiteral("savymaara"));
+    QCOMPARE(win->findChildren<QTextEdit *>(), QList<QTextEdit *>{win->savymaara()});
+    QCOMPARE(win->controlByName(QStringLiteral("savymaara")), win->savymaara());
+    QCOMPARE(win->savymaara()->parentWidget(), win->GroupBox3());
+    QCOMPARE(win->findChildren<QListWidget *>(), QList<QListWidget *>{win->mittavertailutaulukko()});
+    QCOMPARE(win->controlByName(QStringLiteral("mittavertailutaulukko")), win->mittavertailutaulukko());
+    QVERIFY(win->mittavertailutaulukko()->isHidden());
+    QCOMPARE(win->mittavertailutaulukko()->count(), 29);
+}
+
+void TestStartup::shadesWrittenWhileTheSmallFormShows_data() {
     QTest::addColumn<QString>("before");
-    QTest::addColumn<bool>("byShowing");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("hidden");
-    QTest::newRow("fresh, shown") << "" << true << "64" << false;
-    QTest::newRow("fresh, asked for") << "" << false << "64" << false;
-    QTest::newRow("other printer resolution") << "2400 dpi" << true << "256" << false;
-    QTest::newRow("line art, shown") << "line art" << true << "64" << true;
-    QTest::newRow("line art, asked for") << "line art" << false << "64" << true;
-    QTest::newRow("own scan resolution") << "own resolution" << true << "" << false;
+    QTest::newRow("fresh") << ""
+                           << "64" << false;
+    QTest::newRow("other printer resolution") << "2400 dpi"
+                                              << "256" << false;
+    QTest::newRow("line art") << "line art"
+                              << "64" << true;
+    QTest::newRow("own scan resolution") << "own resolution"
+                                         << "" << false;
 }
 
-// The grey-levels count is made when the large form first shows it, or when asked for; what the
-// routines wrote meanwhile is on it then, as if it had been there from the start.
-void TestStartup::shadesMadeWhenNeeded() {
+// The routines write the grey-levels count while the small form hides it; the large form then
+// shows what they wrote.
+void TestStartup::shadesWrittenWhileTheSmallFormShows() {
     QFETCH(QString, before);
-    QFETCH(bool, byShowing);
     QFETCH(QString, text);
     QFETCH(bool, hidden);
     ZuzivuvWin *win = reopen();
     QVERIFY(QTest::qWaitForWindowExposed(win));
-    QVERIFY(win->findChildren<QTextEdit *>().isEmpty());
 
     if (before == QLatin1String("2400 dpi")) {
         win->tulostusres()->setCurrentIndex(1);
@@ -220,47 +283,33 @@ void TestStartup::shadesMadeWhenNeeded() {
         QVERIFY(!win->skandpi()->isReadOnly());
         emit win->skandpi()->GotFocus();
     }
-    QVERIFY(win->findChildren<QTextEdit *>().isEmpty());
-
-    if (byShowing)
-        win->MuutaSuureksi();
-    const QList<QTextEdit *> made = win->findChildren<QTextEdit *>();
-    QCOMPARE(made.size(), byShowing ? 1 : 0);
     QTextEdit *area = win->savymaara();
-    QVERIFY(area);
-    QCOMPARE(win->findChildren<QTextEdit *>(), QList<QTextEdit *>{area});
-    QCOMPARE(area->objectName(), QStringLiteral("savymaara"));
-    QCOMPARE(win->controlByName(QStringLiteral("savymaara")), area);
-    QCOMPARE(area->parentWidget(), win->GroupBox3());
-    QCOMPARE(win->windowRect(area), QRect(205, 505, 67, 16));
+    QVERIFY(!area->isVisible());
     QCOMPARE(area->toPlainText(), text);
     QCOMPARE(area->isHidden(), hidden);
-    QCOMPARE(area->isVisible(), byShowing && !hidden);
-    QCOMPARE(area->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    QVERIFY(area->isReadOnly());
 
-    // Showing the large form afterwards shows it where the colour mode lets it.
     win->MuutaSuureksi();
     QCOMPARE(area->isVisible(), !hidden);
+    QCOMPARE(area->toPlainText(), text);
+    QCOMPARE(win->windowRect(area), QRect(205, 505, 67, 16));
+    QCOMPARE(area->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QVERIFY(area->isReadOnly());
     win->MuutaPieneksi();
 }
 
-// Opened in the large form (Shift held), the count is made as the window first shows.
-void TestStartup::shadesMadeAsTheLargeFormOpens() {
+// Opened in the large form (Shift held), the window shows the count at once.
+void TestStartup::shadesShownAsTheLargeFormOpens() {
     delete win_.data();
     seams_.held = Qt::ShiftModifier;
     win_ = ZuzivuvWin::instance();
     seams_.reset();
     QVERIFY(QTest::qWaitForWindowExposed(win_));
-    const QList<QTextEdit *> made = win_->findChildren<QTextEdit *>();
-    QCOMPARE(made.size(), 1);
-    QCOMPARE(made.front(), win_->savymaara());
-    QVERIFY(made.front()->isVisible());
-    QCOMPARE(made.front()->toPlainText(), QStringLiteral("64"));
+    QVERIFY(win_->savymaara()->isVisible());
+    QCOMPARE(win_->savymaara()->toPlainText(), QStringLiteral("64"));
     win_->MuutaPieneksi();
 }
 
-void TestStartup::shadesFollowTheColourModeOnceMade() {
+void TestStartup::shadesFollowTheColourMode() {
     ZuzivuvWin *win = reopen();
     win->MuutaSuureksi();
     QTextEdit *area = win->savymaara();
@@ -272,24 +321,6 @@ void TestStartup::shadesFollowTheColourModeOnceMade() {
     win->tulostusres()->setCurrentIndex(1);
     QCOMPARE(area->toPlainText(), QStringLiteral("256"));
     win->MuutaPieneksi();
-}
-
-void TestStartup::paperTableMadeWhenAskedFor() {
-    ZuzivuvWin *win = reopen();
-    QVERIFY(win->findChildren<QListWidget *>().isEmpty());
-    QWidget *byName = win->controlByName(QStringLiteral("mittavertailutaulukko"));
-    QVERIFY(byName);
-    QCOMPARE(win->findChildren<QListWidget *>().size(), 1);
-    QListWidget *table = win->mittavertailutaulukko();
-    QCOMPARE(table, byName);
-    QVERIFY(table->isHidden());
-    QCOMPARE(table->count(), 29);
-    // Every control is in the registry, in creation order, whether made when needed or not.
-    const auto &controls = win->controls();
-    QCOMPARE(controls.size(), 78);
-    for (const auto &control : controls)
-        QVERIFY2(control.widget, qPrintable(control.name));
-    QCOMPARE(win->findChildren<QTextEdit *>().size(), 1);
 }
 
 QTEST_MAIN(TestStartup)

@@ -21,6 +21,7 @@ private slots:
     void pictureKeptAfterFirstLoad();
     void failedLoadTriedAgain();
     void pictureRenderedWhenFirstDrawn();
+    void unreadablePictureAskedForOnce();
 };
 
 void TestToolbar::fiveItemsInOrder() {
@@ -128,7 +129,12 @@ void TestToolbar::failedLoadTriedAgain() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("puuttuva.svg"));
     NamedPicture picture(path);
+    // Each failed load says so.
+    const QRegularExpression cannotRead(
+        QStringLiteral("^Vantoli: could not read the picture %1: ").arg(QRegularExpression::escape(path)));
+    QTest::ignoreMessage(QtWarningMsg, cannotRead);
     QVERIFY(picture.get().isNull());
+    QTest::ignoreMessage(QtWarningMsg, cannotRead);
     QVERIFY(picture.get().isNull());
 
     QFile file(path);
@@ -147,15 +153,19 @@ void TestToolbar::failedLoadTriedAgain() {
     file.write("not a picture");
     file.close();
     NamedPicture broken(path);
+    QTest::ignoreMessage(QtWarningMsg, cannotRead);
     QVERIFY(broken.get().isNull());
 }
 
-QTEST_MAIN(TestToolbar)
 namespace {
 int renders = 0;
 QPixmap countedPicture() {
     ++renders;
     return rasteripiste();
+}
+QPixmap unreadablePicture() {
+    ++renders;
+    return {};
 }
 } // namespace
 
@@ -189,4 +199,16 @@ void TestToolbar::pictureRenderedWhenFirstDrawn() {
     QCOMPARE(renders, afterFirst);
 }
 
+// A button whose picture cannot be read stays without it; drawing it again reads nothing more
+// (and reports nothing more).
+void TestToolbar::unreadablePictureAskedForOnce() {
+    renders = 0;
+    const QIcon icon = deferredIcon(&unreadablePicture);
+    QVERIFY(!icon.isNull());
+    QVERIFY(icon.pixmap(QSize(32, 32)).isNull());
+    QVERIFY(icon.pixmap(QSize(32, 32)).isNull());
+    QCOMPARE(renders, 1);
+}
+
+QTEST_MAIN(TestToolbar)
 #include "tst_toolbar.moc"

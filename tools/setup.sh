@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 mode="${1:-}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
-packages=(build-essential cmake ninja-build qt6-base-dev qt6-image-formats-plugins qt6-svg-dev
+packages=(build-essential cmake ninja-build qt6-base-dev qt6-image-formats-plugins qt6-svg-dev libqt6svg6
           qt6-l10n-tools qt6-tools-dev libgl-dev fonts-liberation2)
 if [ "$mode" = test ]; then
     packages+=(clang libclang-rt-14-dev xvfb xauth imagemagick python3)

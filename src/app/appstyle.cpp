@@ -5,6 +5,7 @@
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -65,14 +66,19 @@ private:
 
 // Fusion draws a group box's frame from a small picture in Qt's resources, read through the
 // image reader, which first asks every image-format plug-in whether it reads PNG and so loads
-// them all. The same picture is read here by the reader's own PNG support alone.
-const QPixmap &fusionGroupBoxFrame() {
-    static const QPixmap frame = [] {
-        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
-                            "png");
-        reader.setAutoDetectImageFormat(false);
-        return QPixmap::fromImage(reader.read());
-    }();
+// them all. The same picture is read here by the reader's own PNG support alone, and kept in
+// Qt's pixmap cache; a null pixmap when it cannot be read.
+QPixmap fusionGroupBoxFrame() {
+    static const QString key = QStringLiteral("Vantoli_fusion_groupbox");
+    QPixmap frame;
+    if (QPixmapCache::find(key, &frame))
+        return frame;
+    QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
+                        "png");
+    reader.setAutoDetectImageFormat(false);
+    frame = QPixmap::fromImage(reader.read());
+    if (!frame.isNull())
+        QPixmapCache::insert(key, frame);
     return frame;
 }
 
@@ -91,30 +97,18 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override {
-        if (element == PE_FrameGroupBox && fusion_ && !fusionGroupBoxFrame().isNull()) {
-            // Below the title (or the check box), or 3 pixels down where there is neither.
-            constexpr int kTitleGap = 3;
-            int top = kTitleGap;
-            const auto *box = qobject_cast<const QGroupBox *>(widget);
-            if (!box || box->isCheckable() || !box->title().isEmpty())
-                top += qMax(proxy()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
-            const QRect frame = option->rect.adjusted(0, top, 0, 0);
-            // Qt spreads a stretched picture drawn under a clip of many rectangles (the area
-            // around a group's controls) over worker threads when it spans many rows, and starting
-            // them costs the first paint more than the drawing. The frame is drawn band by band,
-            // each by the same call clipped to a few rows: the pixels are the same.
-            constexpr int kRows = 32;
-            if (frame.height() <= kRows) {
-                qDrawBorderPixmap(painter, frame, QMargins(6, 6, 6, 6), fusionGroupBoxFrame());
+        if (element == PE_FrameGroupBox && fusion_) {
+            if (const QPixmap frame = fusionGroupBoxFrame(); !frame.isNull()) {
+                // Below the title (or the check box), or 3 pixels down where there is neither.
+                constexpr int kTitleGap = 3;
+                int top = kTitleGap;
+                const auto *box = qobject_cast<const QGroupBox *>(widget);
+                if (!box || box->isCheckable() || !box->title().isEmpty())
+                    top +=
+                        qMax(proxy()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
+                qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), frame);
                 return;
             }
-            for (int y = frame.top(); y <= frame.bottom(); y += kRows) {
-                painter->save();
-                painter->setClipRect(QRect(frame.left(), y, frame.width(), kRows), Qt::IntersectClip);
-                qDrawBorderPixmap(painter, frame, QMargins(6, 6, 6, 6), fusionGroupBoxFrame());
-                painter->restore();
-            }
-            return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }

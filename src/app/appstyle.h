@@ -6,8 +6,8 @@
 // - Qt's menu bar and tool bar make an overflow button at once; the button shows only when the bar
 //   is too narrow for its items, which the fixed-size windows never are. Its picture is read when
 //   it is first drawn or measured.
-// - Fusion's group-box frame is drawn from the same picture, read by the reader's own PNG support,
-//   and in bands of a few rows, which keeps Qt from starting worker threads to draw it.
+// - Fusion's group-box frame is drawn from the same picture, read by the reader's own PNG
+//   support.
 
 class QStyle;
 

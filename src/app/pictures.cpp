@@ -10,20 +10,31 @@
 #include <QPainter>
 
 // The pictures are read through Qt's SVG image plug-in, which is loaded with the first picture:
-// the program links no SVG code that its start-up would have to load.
+// the program links no SVG code that its start-up would have to load. The reader is told the
+// format, so that it loads that plug-in and asks no other whether it reads the file.
 QPixmap loadPicture(const QString &path) {
     ensureResources();
+    const auto cannotRead = [&path](const QString &why) {
+        qWarning("Vantoli: could not read the picture %s: %s", qUtf8Printable(path), qUtf8Printable(why));
+        return QPixmap();
+    };
     if (!QFileInfo(path).isFile())
-        return {};
+        return cannotRead(QStringLiteral("no such file"));
     QImageReader reader(path, "svg");
+    reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
-        return {};
+    if (!size.isValid() || size.isEmpty()) {
+        // The reader names a missing plug-in or an unreadable file; a file that the plug-in reads
+        // no size from is not one of its pictures.
+        return cannotRead(reader.error() == QImageReader::UnknownError
+                              ? QStringLiteral("not an SVG picture with a size")
+                              : reader.errorString());
+    }
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     reader.setScaledSize(size * ratio);
     QImage image = reader.read();
     if (image.isNull())
-        return {};
+        return cannotRead(reader.errorString());
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     return QPixmap::fromImage(std::move(image));
@@ -82,9 +93,10 @@ public:
     QIconEngine *clone() const override { return new DeferredIconEngine(*this); }
 
 private:
-    // Made once; a picture that could not be read is tried again at the next request.
+    // Made at the first request; a picture that could not be read leaves the icon empty.
     const QIcon &icon() {
-        if (icon_.isNull()) {
+        if (!asked_) {
+            asked_ = true;
             if (const QPixmap pixmap = picture_(); !pixmap.isNull())
                 icon_ = QIcon(pixmap);
         }
@@ -92,6 +104,7 @@ private:
     }
 
     QPixmap (*picture_)();
+    bool asked_ = false;
     QIcon icon_;
 };
 

@@ -9,7 +9,6 @@
 #include "texts/version.h"
 #include "mainwindow/form/ZuzivuvWin.h"
 #include "platform/SessionEnd.h"
-#include "windows/windowkit.h"
 
 #include <QApplication>
 
@@ -20,9 +19,8 @@ void EarlyStartup() {
     QCoreApplication::setApplicationName(QStringLiteral("Vantoli"));
     QCoreApplication::setApplicationVersion(version::ShortVersion());
     installApplicationStyle();
-    // The menu bar, menus and message boxes speak in the window's "System" face, as on the
-    // platform the window was designed for, and not in a face of their own beside it.
-    QApplication::setFont(designFont(kSystemFontSize));
+    // The application font is left to the platform, so that menus, tool tips and message boxes
+    // show the desktop's own font; the windows' controls set their designed faces themselves.
     ensureResources();
     kieliversiot::loadTranslations();
     FileTypes::_Initialize();

@@ -10,12 +10,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTextEdit>
 
 #include <initializer_list>
 
 // The number of shades of grey; empty while no screen frequency is chosen (nothing to divide by).
 void ZuzivuvWin::laskesavyt() {
-    setShadesText(
+    savymaara()->setPlainText(
         calc::shadesOfGreyText(calc::val(tulostusres()->currentText()), calc::val(lpi()->currentText())));
 }
 
@@ -35,13 +36,12 @@ void ZuzivuvWin::nautalinjarasterivalikot() {
     if (lpcm()->currentIndex() < 0)
         return;
     const std::initializer_list<QWidget *> screening = {
-        linjatiheysmaksimi(), StaticText13(), StaticText14(), StaticText17(), StaticText18(),
-        StaticText6(),        lehtilaatu(),   lpcm(),         lpi(),          piks()};
+        linjatiheysmaksimi(), StaticText13(), StaticText14(), StaticText17(), StaticText18(), StaticText6(),
+        lehtilaatu(),         lpcm(),         lpi(),          savymaara(),    piks()};
     if (blineart()->isChecked()) {
         tulostinresminimi()->setVisible(false);
         for (QWidget *control : screening)
             control->setVisible(false);
-        setShadesVisible(false);
         skandpi()->setText(calc::lineArtScanResolutionText(calc::val(tulostusres()->currentText())));
         return;
     }
@@ -50,7 +50,6 @@ void ZuzivuvWin::nautalinjarasterivalikot() {
         tulostinresminimi()->setVisible(true);
     for (QWidget *control : screening)
         control->setVisible(true);
-    setShadesVisible(true);
     if (const auto resolution = calc::screenedScanResolutionText(calc::val(lpi()->currentText()),
                                                                  calc::val(piks()->currentText())))
         skandpi()->setText(*resolution);

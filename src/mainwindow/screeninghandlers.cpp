@@ -202,7 +202,7 @@ void ZuzivuvWin::skandpi_GotFocus(omaKentta *control) {
     tulostusres()->setCurrentIndex(-1);
     lehtilaatu()->clear();
     tulostinresminimi()->clear();
-    setShadesText(QString());
+    savymaara()->clear();
     oletus()->clear();
     linjatiheysmaksimi()->clear();
     control->clear();

@@ -15,15 +15,11 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSet>
 #include <QStackedWidget>
-#include <QTextEdit>
 #include <QUrl>
-
-#include <algorithm>
 
 ZuzivuvWin *ZuzivuvWin::instance() {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -52,13 +48,7 @@ ZuzivuvWin::~ZuzivuvWin() = default;
 
 void ZuzivuvWin::registerControl(const QString &name, int index, QWidget *control) {
     control->setObjectName(name);
-    const auto kept = std::find_if(registry_.begin(), registry_.end(), [&](const RegisteredControl &c) {
-        return !c.widget && c.name == name && c.index == index;
-    });
-    if (kept != registry_.end())
-        kept->widget = control; // made when needed, in its place
-    else
-        registry_.push_back({name, index, control});
+    registry_.push_back({name, index, control});
     if (index == NoIndex) {
         byName_.insert(name, control);
     } else {
@@ -72,8 +62,6 @@ void ZuzivuvWin::registerControl(const QString &name, int index, QWidget *contro
 QWidget *ZuzivuvWin::controlByName(const QString &name) const {
     if (QWidget *control = byName_.value(name))
         return control;
-    if (const int record = madeWhenNeededRecord(name); record >= 0)
-        return makeControl(record);
     // An array asked for by its name alone gives its first element.
     const QVector<QWidget *> elements = arrays_.value(name);
     return elements.isEmpty() ? nullptr : elements.front();
@@ -82,35 +70,6 @@ QWidget *ZuzivuvWin::controlByName(const QString &name) const {
 QWidget *ZuzivuvWin::controlByNameIndex(const QString &name, int index) const {
     const QVector<QWidget *> elements = arrays_.value(name);
     return index >= 0 && index < elements.size() ? elements[index] : nullptr;
-}
-
-const QVector<ZuzivuvWin::RegisteredControl> &ZuzivuvWin::controls() const {
-    makeAllControls();
-    return registry_;
-}
-
-QTextEdit *ZuzivuvWin::savymaara() const {
-    if (!savymaara_)
-        controlByName(QStringLiteral("savymaara"));
-    return savymaara_;
-}
-
-QListWidget *ZuzivuvWin::mittavertailutaulukko() const {
-    if (!mittavertailutaulukko_)
-        controlByName(QStringLiteral("mittavertailutaulukko"));
-    return mittavertailutaulukko_;
-}
-
-void ZuzivuvWin::setShadesText(const QString &text) {
-    shadesText_ = text;
-    if (savymaara_)
-        savymaara_->setPlainText(text);
-}
-
-void ZuzivuvWin::setShadesVisible(bool visible) {
-    shadesHidden_ = !visible;
-    if (savymaara_)
-        savymaara_->setVisible(visible);
 }
 
 QLabel *ZuzivuvWin::OtsikkoSize(int index) const {

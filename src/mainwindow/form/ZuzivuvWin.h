@@ -1,7 +1,8 @@
 #pragma once
 // The main window: its six fields, its 78 controls reached through typed accessors, the handlers of
 // the controls' events, its own window events, its menu items and the calculations that read and
-// write its fields. The form itself (the control table and its builder) is in controltable.cpp;
+// write its fields. The form itself (the control table, its builder and the focus order) is in
+// controltable.cpp, the typed accessors' binding and the handlers' hook-up in controlhookup.cpp;
 // the routines that read fields, call the calculations of calc/ and write fields, and the
 // handlers that call them, live in src/mainwindow/, one file for each part of the window.
 
@@ -67,10 +68,6 @@ public:
     QWidget *focusHolder() const { return focusHolder_; }
     // The page of PagePanel1 shown: 0 "Scanned Originals", 1 "Digital Originals".
     int pageShown() const;
-    // The number of grey shades and whether it shows: written to savymaara, or kept for it until
-    // it is made (the routines never make it for this).
-    void setShadesText(const QString &text);
-    void setShadesVisible(bool visible);
 
     // Registry of named controls, in creation order (an array element by name and index).
     QWidget *controlByName(const QString &name) const;
@@ -81,8 +78,7 @@ public:
         QWidget *widget;
     };
     static constexpr int NoIndex = -2147483647 - 1;
-    // Every control, made when needed or not (asking makes them).
-    const QVector<RegisteredControl> &controls() const;
+    const QVector<RegisteredControl> &controls() const { return registry_; }
 
     // Positions in the window's coordinates (from the top-left of the content area), whatever
     // the control's parent.
@@ -102,8 +98,7 @@ public:
 
     // ---- Control accessors, in creation order ----
     QGroupBox *GroupBox3() const { return GroupBox3_; }
-    // Made when the large form first shows it, or when first asked for.
-    QTextEdit *savymaara() const;
+    QTextEdit *savymaara() const { return savymaara_; }
     QLabel *StaticText16() const { return StaticText16_; }
     QComboBox *tulostusres() const { return tulostusres_; }
     QLabel *StaticText17() const { return StaticText17_; }
@@ -173,8 +168,7 @@ public:
     QLabel *lehtilaatu() const { return lehtilaatu_; }
     QLabel *StaticText9() const { return StaticText9_; }
     QComboBox *mitat() const { return mitat_; }
-    // Never shown: made when first asked for.
-    QListWidget *mittavertailutaulukko() const;
+    QListWidget *mittavertailutaulukko() const { return mittavertailutaulukko_; }
     QRadioButton *bpi() const { return bpi_; }
     Toolbar1 *Toolbar11() const { return Toolbar11_; }
 
@@ -358,20 +352,17 @@ protected:
 private:
     ZuzivuvWin();
 
-    // Form code (controltable.cpp).
+    // The form from its control table (controltable.cpp): the window, every control, the
+    // keyboard focus order.
     void Layout();
     void CreateControls();
     QWidget *buildControl(int record);
-    // Controls made when needed: the table record of the one of that name (-1 when there is
-    // none), making one (once), making all.
-    int madeWhenNeededRecord(const QString &name) const;
-    QWidget *makeControl(int record) const;
-    void makeAllControls() const;
-    void registerControl(const QString &name, int index, QWidget *control);
-    void bindAccessors();
     void applyTabOrder();
+    // The controls' typed hook-up (controlhookup.cpp): accessors, event handlers, opening handlers.
+    void bindAccessors();
     void connectHandlers();
     void runOpenHandlers();
+    void registerControl(const QString &name, int index, QWidget *control);
     void wireWindowEvents();
     QPoint toParent(const QWidget *parent, const QPoint &windowPos) const;
 
@@ -380,9 +371,6 @@ private:
     QHash<QString, QVector<QWidget *>> arrays_;
     QWidget *focusHolder_ = nullptr;
     QHash<QString, QButtonGroup *> radioGroups_; // by the buttons' parent group box
-    // savymaara's text and visibility while it is not made.
-    QString shadesText_;
-    bool shadesHidden_ = false;
 
     // Controls checked once when the form is built.
     QGroupBox *GroupBox3_ = nullptr;

@@ -1,5 +1,6 @@
-// The main window's form: one table of control records in creation order and one builder that
-// creates the controls from it, then the typed hook-up of their events and their opening handlers.
+// The main window's form: one table of control records in creation order, the builder that
+// creates every control from it, and the keyboard focus order it gives. The typed accessors, the
+// handlers' hook-up and the opening handlers are in controlhookup.cpp.
 
 #include "mainwindow/form/ZuzivuvWin.h"
 
@@ -7,16 +8,15 @@
 #include "app/MenuBar1.h"
 #include "app/SuuntaKangas.h"
 #include "app/Toolbar1.h"
-#include "texts/kieliversiot.h"
 #include "app/omaKentta.h"
-#include "mainwindow/form/controlarrays.h"
 #include "calc/papertable.h"
+#include "mainwindow/form/controlarrays.h"
 #include "platform/SegmentedControl.h"
+#include "texts/kieliversiot.h"
 #include "windows/windowkit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -31,7 +31,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <utility>
 
 namespace {
 
@@ -73,9 +72,6 @@ enum Flag : unsigned {
     GreyBackground = 1u << 10,
     // A narrow pop-up list with a compact drop-down part, so that its rows show whole.
     Compact = 1u << 11,
-    // Not seen when the window opens: made when its group is first shown (a hidden one: when it
-    // is first asked for), so that the start-up makes nothing that cannot be seen.
-    MadeWhenNeeded = 1u << 12,
 };
 
 using Caption = QString (*)(const QString &);
@@ -108,8 +104,7 @@ const ControlRecord kForm[] = {
     {.name = "GroupBox3", .kind = Kind::GroupBox, .rect = {18, 438, 558, 138}, .tabIndex = 0,
      .caption = k_kehys_harmaasavyjenMaara, .face = Face::System, .flags = Bold | Hidden},
     {.name = "savymaara", .kind = Kind::TextArea, .parent = "GroupBox3", .rect = {205, 505, 67, 16}, .tabIndex = 0,
-     .text = u"", .flags = Bold | ReadOnly | Multiline | NoBorder | NoFocusRing | GreyBackground | MadeWhenNeeded,
-     .alignment = 2},
+     .text = u"", .flags = Bold | ReadOnly | Multiline | NoBorder | NoFocusRing | GreyBackground, .alignment = 2},
     {.name = "StaticText16", .parent = "GroupBox3", .rect = {26, 479, 172, 15}, .tabIndex = 1,
      .caption = kTekstiTulostinresoluutio, .flags = Bold | Multiline},
     {.name = "tulostusres", .kind = Kind::PopupMenu, .parent = "GroupBox3", .rect = {205, 477, 70, 20}, .tabIndex = 2,
@@ -275,7 +270,7 @@ const ControlRecord kForm[] = {
     {.name = "mitat", .kind = Kind::PopupMenu, .rect = {-188, 21, 60, 16}, .tabIndex = 5, .face = Face::System,
      .fontSize = 10, .flags = Bold | Hidden, .items = u"mm\rcm\rinch\rpt", .selectedRow = 0},
     {.name = "mittavertailutaulukko", .kind = Kind::Listbox, .rect = {-159, -33, 74, 126}, .tabIndex = 7,
-     .face = Face::System, .fontSize = 12, .flags = Hidden | MadeWhenNeeded, .itemSource = mittavertailutaulukko::rows},
+     .face = Face::System, .fontSize = 12, .flags = Hidden, .itemSource = mittavertailutaulukko::rows},
     {.name = "bpi", .kind = Kind::RadioButton, .rect = {-150, -70, 40, 14}, .tabIndex = 9, .text = u"pica",
      .face = Face::Geneva, .fontSize = 9, .flags = Bold | Hidden},
 
@@ -303,19 +298,21 @@ QFont designedFont(const ControlRecord &r) {
         if (r.face == Face::SmallSystem)
             defaultSize = 11;
         break;
-    case Face::HelveticaNeue:
+    case Face::HelveticaNeue: {
         static const QStringList helveticaNeue = installedFamilies(
             {QStringLiteral("Helvetica Neue"), QStringLiteral("Helvetica"), QStringLiteral("Arial"),
              QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
         font.setFamilies(helveticaNeue);
         font.setStyleHint(QFont::SansSerif);
         break;
-    case Face::Geneva:
+    }
+    case Face::Geneva: {
         static const QStringList geneva = installedFamilies(
             {QStringLiteral("Geneva"), QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
         font.setFamilies(geneva);
         font.setStyleHint(QFont::SansSerif);
         break;
+    }
     }
     font.setPixelSize(r.fontSize > 0 ? r.fontSize : defaultSize);
     font.setBold(r.flags & Bold);
@@ -375,26 +372,6 @@ void fillList(QComboBox *list, const ControlRecord &r) {
     list->setCurrentIndex(r.selectedRow);
 }
 
-// Runs `make` once, when `group` is first shown.
-class OnFirstShow : public QObject {
-public:
-    OnFirstShow(QWidget *group, std::function<void()> make) : QObject(group), make_(std::move(make)) {
-        group->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::Show && make_) {
-            const std::function<void()> make = std::exchange(make_, nullptr);
-            make();
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> make_;
-};
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -423,23 +400,12 @@ QPoint ZuzivuvWin::toParent(const QWidget *parent, const QPoint &windowPos) cons
 }
 
 void ZuzivuvWin::CreateControls() {
-    for (int i = 0; i < kControlCount; ++i) {
-        const ControlRecord &r = kForm[i];
-        if (r.flags & MadeWhenNeeded) {
-            // Its place in the registry is kept; the control comes when it is needed.
-            registry_.push_back({QString::fromLatin1(r.name), r.index, nullptr});
-            if (!(r.flags & Hidden)) {
-                QWidget *group = controlByName(QString::fromLatin1(r.parent));
-                new OnFirstShow(group, [this, i] { makeControl(i); });
-            }
-            continue;
-        }
+    for (int i = 0; i < kControlCount; ++i)
         buildControl(i);
-    }
 
     // Controls meant to lie above siblings created after them.
     for (const ControlRecord &r : kForm)
-        if ((r.flags & OnTop) && !(r.flags & MadeWhenNeeded))
+        if (r.flags & OnTop)
             controlByName(QString::fromLatin1(r.name))->raise();
 
     // A caption that the face in use makes wider than its designed box is drawn smaller, now and
@@ -525,9 +491,7 @@ QWidget *ZuzivuvWin::buildControl(int record) {
 
     // Step 4: colours of the newer-style controls, then the looked-up caption or text.
     // Step 5: the design-time settings, among them a fixed caption or text.
-    const QString text = r.caption ? r.caption(QString())
-                         : r.text  ? QString::fromUtf16(r.text)
-                                   : QString();
+    const QString text = r.caption ? r.caption(QString()) : r.text ? QString::fromUtf16(r.text) : QString();
     if (r.kind != Kind::Toolbar) {
         w->setFont(designedFont(r));
         w->setGeometry(QRect(toParent(parent, r.rect.topLeft()), r.rect.size()));
@@ -620,43 +584,6 @@ QWidget *ZuzivuvWin::buildControl(int record) {
     return w;
 }
 
-int ZuzivuvWin::madeWhenNeededRecord(const QString &name) const {
-    for (int i = 0; i < kControlCount; ++i)
-        if ((kForm[i].flags & MadeWhenNeeded) && name == QLatin1String(kForm[i].name))
-            return i;
-    return -1;
-}
-
-QWidget *ZuzivuvWin::makeControl(int record) const {
-    // Asking for a control does not change the window: the control is part of it, made or not.
-    auto *self = const_cast<ZuzivuvWin *>(this);
-    const ControlRecord &r = kForm[record];
-    if (QWidget *made = byName_.value(QString::fromLatin1(r.name)))
-        return made;
-    QWidget *w = self->buildControl(record);
-    if (r.flags & OnTop)
-        w->raise();
-    keepCaptionsWhole(w);
-    self->bindAccessors();
-    self->applyTabOrder();
-    // What the routines wrote for it while it was not made, then its own opening handler.
-    if (w == savymaara_) {
-        savymaara_->setPlainText(shadesText_);
-        self->savymaara_Open(savymaara_);
-    }
-    // A control made under a group already on screen shows unless hidden.
-    const bool hidden = (r.flags & Hidden) || (w == savymaara_ && shadesHidden_);
-    if (hidden || w->parentWidget()->isVisible())
-        w->setVisible(!hidden);
-    return w;
-}
-
-void ZuzivuvWin::makeAllControls() const {
-    for (int i = 0; i < kControlCount; ++i)
-        if (kForm[i].flags & MadeWhenNeeded)
-            makeControl(i);
-}
-
 // The keyboard focus order: the controls of one parent by their tab index, a container's
 // controls right after the container, page 0 before page 1.
 void ZuzivuvWin::applyTabOrder() {
@@ -676,12 +603,11 @@ void ZuzivuvWin::applyTabOrder() {
         for (int i : children) {
             const ControlRecord &r = kForm[i];
             const QString name = QString::fromLatin1(r.name);
-            // A control not made yet has no place in the order until it is.
-            QWidget *w = r.index == NoIndex ? byName_.value(name) : controlByNameIndex(name, r.index);
+            QWidget *w = r.index == NoIndex ? controlByName(name) : controlByNameIndex(name, r.index);
             if (r.kind == Kind::PagePanel) {
                 visit(r.name, 1);
                 visit(r.name, 2);
-            } else if (w) {
+            } else {
                 order.push_back(w);
                 if (r.kind == Kind::GroupBox)
                     visit(r.name, 0);
@@ -697,281 +623,4 @@ void ZuzivuvWin::applyTabOrder() {
             QWidget::setTabOrder(previous, w);
         previous = w;
     }
-}
-
-namespace {
-template <class T> void bindControl(T *&slot, QWidget *control, const char *name) {
-    slot = qobject_cast<T *>(control);
-    if (!slot)
-        qFatal("ZuzivuvWin: control %s is missing or of the wrong class", name);
-}
-
-// A control made when needed is bound once it is made.
-template <class T> void bindWhenMade(T *&slot, QWidget *control, const char *name) {
-    if (control)
-        bindControl(slot, control, name);
-}
-} // namespace
-
-#define BIND(name) bindControl(name##_, controlByName(QStringLiteral(#name)), #name)
-#define BIND_WHEN_MADE(name) bindWhenMade(name##_, byName_.value(QStringLiteral(#name)), #name)
-#define BIND_ELEMENT(name, i) bindControl(name##_[i], controlByNameIndex(QStringLiteral(#name), i), #name)
-
-void ZuzivuvWin::bindAccessors() {
-    BIND(GroupBox3);
-    BIND_WHEN_MADE(savymaara);
-    BIND(StaticText16);
-    BIND(tulostusres);
-    BIND(StaticText17);
-    BIND(oletus);
-    BIND(linjatiheysmaksimi);
-    BIND(Label1);
-    BIND(GroupBox1);
-    BIND(dokkoko);
-    BIND(StaticText8);
-    BIND(GroupBox5);
-    BIND(bharmaa);
-    BIND(brgb);
-    BIND(bcmyk);
-    BIND(blineart);
-    BIND(GroupBox6);
-    BIND(bmm);
-    BIND(binch);
-    BIND(bcm);
-    BIND(bpt);
-    BIND(SegmentedControl1);
-    BIND(PagePanel1);
-    BIND(Suursuhde);
-    BIND(StaticText1);
-    BIND_ELEMENT(OtsikkoSize, 0);
-    BIND_ELEMENT(OtsikkoSize, 1);
-    BIND_ELEMENT(OtsikkoSize, 2);
-    BIND(cma);
-    BIND(cmb);
-    BIND(StaticText3);
-    BIND(StaticText4);
-    BIND(cmc);
-    BIND(cmd);
-    BIND_ELEMENT(pikselia, 0);
-    BIND_ELEMENT(pikselia, 1);
-    BIND_ELEMENT(pikselib, 0);
-    BIND_ELEMENT(pikselib, 1);
-    BIND(StaticText7);
-    BIND(origkoko);
-    BIND(suurkoko);
-    BIND(StaticText10);
-    BIND(StaticText11);
-    BIND(StaticText12);
-    BIND(StaticText19);
-    BIND(StaticText20);
-    BIND(cme);
-    BIND(cmf);
-    BIND(StaticText21);
-    BIND(tiedostonNimi);
-    BIND(GroupBoxMegapikselit);
-    BIND(LabelKaksoispiste);
-    BIND(TextFieldKuvasuhde2);
-    BIND(TextFieldKuvasuhde1);
-    BIND(TextFieldMegapikselit);
-    BIND(Label4);
-    BIND(PopupMenu1);
-    BIND(Label5);
-    BIND(TiedostonPolku);
-    BIND(TiedostonPolku1);
-    BIND(Canvas1);
-    BIND(GroupBox2);
-    BIND(StaticText6);
-    BIND(piks);
-    BIND(lpcm);
-    BIND(StaticText13);
-    BIND(StaticText14);
-    BIND(lpi);
-    BIND(StaticText15);
-    BIND(skandpi);
-    BIND(StaticText18);
-    BIND(tulostinresminimi);
-    BIND(lehtilaatu);
-    BIND(StaticText9);
-    BIND(mitat);
-    BIND_WHEN_MADE(mittavertailutaulukko);
-    BIND(bpi);
-    BIND(Toolbar11);
-}
-
-#undef BIND
-#undef BIND_WHEN_MADE
-#undef BIND_ELEMENT
-
-// ---------------------------------------------------------------------------------------------
-// Event hook-up, in creation order. Change events fire for changes made by code too.
-
-namespace {
-template <class F> void onRadioAction(QButtonGroup *group, F handler) {
-    QObject::connect(group, &QButtonGroup::idToggled, group, [handler](int id, bool checked) {
-        if (checked)
-            handler(id);
-    });
-}
-} // namespace
-
-void ZuzivuvWin::connectHandlers() {
-    using Field = omaKentta;
-    auto onFocus = [this](Field *f, void (ZuzivuvWin::*got)(Field *), void (ZuzivuvWin::*lost)(Field *),
-                          void (ZuzivuvWin::*sel)(Field *), void (ZuzivuvWin::*text)(Field *)) {
-        if (got)
-            connect(f, &Field::GotFocus, this, [this, f, got] { (this->*got)(f); });
-        if (lost)
-            connect(f, &Field::LostFocus, this, [this, f, lost] { (this->*lost)(f); });
-        if (sel)
-            connect(f, &Field::SelChange, this, [this, f, sel] { (this->*sel)(f); });
-        if (text)
-            connect(f, &QLineEdit::textChanged, this, [this, f, text] { (this->*text)(f); });
-    };
-    auto onChange = [this](QComboBox *list, void (ZuzivuvWin::*change)(QComboBox *)) {
-        connect(list, &QComboBox::currentIndexChanged, this, [this, list, change] { (this->*change)(list); });
-    };
-
-    onChange(tulostusres_, &ZuzivuvWin::tulostusres_Change);
-    onFocus(dokkoko_, &ZuzivuvWin::dokkoko_GotFocus, nullptr, nullptr, nullptr);
-
-    onRadioAction(radioGroups_.value(QStringLiteral("GroupBox5")), [this](int id) {
-        switch (id) {
-        case 0:
-            bharmaa_Action(bharmaa_);
-            break;
-        case 1:
-            brgb_Action(brgb_);
-            break;
-        case 2:
-            bcmyk_Action(bcmyk_);
-            break;
-        case 3:
-            blineart_Action(blineart_);
-            break;
-        }
-    });
-    onRadioAction(radioGroups_.value(QStringLiteral("GroupBox6")), [this](int id) {
-        switch (id) {
-        case 0:
-            bmm_Action(bmm_);
-            break;
-        case 1:
-            binch_Action(binch_);
-            break;
-        case 2:
-            bcm_Action(bcm_);
-            break;
-        case 3:
-            bpt_Action(bpt_);
-            break;
-        }
-    });
-
-    connect(SegmentedControl1_, &SegmentedControl::Action, this,
-            [this](int index) { SegmentedControl1_Action(SegmentedControl1_, index); });
-    connect(PagePanel1_, &QStackedWidget::currentChanged, this, [this] { PagePanel1_Change(PagePanel1_); });
-    onChange(Suursuhde_, &ZuzivuvWin::Suursuhde_Change);
-
-    onFocus(cma_, &ZuzivuvWin::cma_GotFocus, nullptr, nullptr, &ZuzivuvWin::cma_TextChange);
-    onFocus(cmb_, &ZuzivuvWin::cmb_GotFocus, nullptr, nullptr, &ZuzivuvWin::cmb_TextChange);
-    onFocus(cmc_, &ZuzivuvWin::cmc_GotFocus, &ZuzivuvWin::cmc_LostFocus, &ZuzivuvWin::cmc_SelChange,
-            &ZuzivuvWin::cmc_TextChange);
-    onFocus(cmd_, &ZuzivuvWin::cmd_GotFocus, &ZuzivuvWin::cmd_LostFocus, &ZuzivuvWin::cmd_SelChange,
-            &ZuzivuvWin::cmd_TextChange);
-    for (int i = 0; i < 2; ++i) {
-        onFocus(pikselia_[i], &ZuzivuvWin::pikselia_GotFocus, nullptr, nullptr,
-                &ZuzivuvWin::pikselia_TextChange);
-        onFocus(pikselib_[i], &ZuzivuvWin::pikselib_GotFocus, nullptr, nullptr,
-                &ZuzivuvWin::pikselib_TextChange);
-    }
-    onChange(origkoko_, &ZuzivuvWin::origkoko_Change);
-    onChange(suurkoko_, &ZuzivuvWin::suurkoko_Change);
-
-    onFocus(cme_, &ZuzivuvWin::cme_GotFocus, &ZuzivuvWin::cme_LostFocus, &ZuzivuvWin::cme_SelChange,
-            &ZuzivuvWin::cme_TextChange);
-    onFocus(cmf_, &ZuzivuvWin::cmf_GotFocus, &ZuzivuvWin::cmf_LostFocus, &ZuzivuvWin::cmf_SelChange,
-            &ZuzivuvWin::cmf_TextChange);
-    connect(TextFieldKuvasuhde2_, &QLineEdit::textChanged, this,
-            [this] { TextFieldKuvasuhde2_TextChanged(TextFieldKuvasuhde2_); });
-    connect(TextFieldKuvasuhde1_, &QLineEdit::textChanged, this,
-            [this] { TextFieldKuvasuhde1_TextChanged(TextFieldKuvasuhde1_); });
-    connect(TextFieldMegapikselit_, &QLineEdit::textChanged, this,
-            [this] { TextFieldMegapikselit_TextChanged(TextFieldMegapikselit_); });
-    connect(PopupMenu1_, &QComboBox::currentIndexChanged, this,
-            [this](int row) { PopupMenu1_SelectionChanged(PopupMenu1_, row); });
-
-    connect(Canvas1_, &SuuntaKangas::Paint, this, [this](QPainter &g) { Canvas1_Paint(Canvas1_, g); });
-    connect(Canvas1_, &SuuntaKangas::MouseUp, this,
-            [this](int x, int y) { Canvas1_MouseUp(Canvas1_, x, y); });
-    connect(Canvas1_, &SuuntaKangas::MouseDown, this,
-            [this](int x, int y) { Canvas1_MouseDown(Canvas1_, x, y); });
-
-    onChange(piks_, &ZuzivuvWin::piks_Change);
-    onChange(lpcm_, &ZuzivuvWin::lpcm_Change);
-    onChange(lpi_, &ZuzivuvWin::lpi_Change);
-    onFocus(skandpi_, &ZuzivuvWin::skandpi_GotFocus, &ZuzivuvWin::skandpi_LostFocus, nullptr,
-            &ZuzivuvWin::skandpi_TextChange);
-
-    connect(Toolbar11_, &Toolbar1::Action, this,
-            [this](QAction *item) { Toolbar11_Action(Toolbar11_, item); });
-}
-
-// The controls' own opening handlers, in creation order.
-void ZuzivuvWin::runOpenHandlers() {
-    // savymaara_Open runs when savymaara is made.
-    StaticText16_Open(StaticText16_);
-    tulostusres_Open(tulostusres_);
-    StaticText17_Open(StaticText17_);
-    oletus_Open(oletus_);
-    linjatiheysmaksimi_Open(linjatiheysmaksimi_);
-    dokkoko_Open(dokkoko_);
-    StaticText8_Open(StaticText8_);
-    bharmaa_Open(bharmaa_);
-    brgb_Open(brgb_);
-    bcmyk_Open(bcmyk_);
-    blineart_Open(blineart_);
-    bmm_Open(bmm_);
-    binch_Open(binch_);
-    bcm_Open(bcm_);
-    bpt_Open(bpt_);
-    Suursuhde_Open(Suursuhde_);
-    StaticText1_Open(StaticText1_);
-    OtsikkoSize_Open(OtsikkoSize_[0]);
-    cma_Open(cma_);
-    cmb_Open(cmb_);
-    StaticText3_Open(StaticText3_);
-    StaticText4_Open(StaticText4_);
-    cmc_Open(cmc_);
-    cmd_Open(cmd_);
-    pikselia_Open(pikselia_[0]);
-    pikselib_Open(pikselib_[0]);
-    StaticText7_Open(StaticText7_);
-    origkoko_Open(origkoko_);
-    suurkoko_Open(suurkoko_);
-    StaticText10_Open(StaticText10_);
-    StaticText11_Open(StaticText11_);
-    OtsikkoSize_Open(OtsikkoSize_[1]);
-    StaticText12_Open(StaticText12_);
-    StaticText19_Open(StaticText19_);
-    StaticText20_Open(StaticText20_);
-    pikselia_Open(pikselia_[1]);
-    pikselib_Open(pikselib_[1]);
-    cme_Open(cme_);
-    cmf_Open(cmf_);
-    StaticText21_Open(StaticText21_);
-    OtsikkoSize_Open(OtsikkoSize_[2]);
-    Canvas1_Open(Canvas1_);
-    StaticText6_Open(StaticText6_);
-    piks_Open(piks_);
-    lpcm_Open(lpcm_);
-    StaticText13_Open(StaticText13_);
-    StaticText14_Open(StaticText14_);
-    lpi_Open(lpi_);
-    StaticText15_Open(StaticText15_);
-    StaticText18_Open(StaticText18_);
-    tulostinresminimi_Open(tulostinresminimi_);
-    lehtilaatu_Open(lehtilaatu_);
-    StaticText9_Open(StaticText9_);
-    mitat_Open(mitat_);
-    bpi_Open(bpi_);
 }
