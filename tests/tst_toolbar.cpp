@@ -150,7 +150,6 @@ void TestToolbar::failedLoadTriedAgain() {
     QVERIFY(broken.get().isNull());
 }
 
-QTEST_MAIN(TestToolbar)
 namespace {
 int renders = 0;
 QPixmap countedPicture() {
@@ -189,4 +188,5 @@ void TestToolbar::pictureRenderedWhenFirstDrawn() {
     QCOMPARE(renders, afterFirst);
 }
 
+QTEST_MAIN(TestToolbar)
 #include "tst_toolbar.moc"
