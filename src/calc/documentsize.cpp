@@ -38,6 +38,7 @@ QString colourModeCode(ColourMode mode) {
 
 namespace {
 
+// A side in centimetres; 0 for picas and no unit, which give no area.
 double centimetres(double size, Unit unit) {
     switch (unit) {
     case Unit::Mm:
@@ -53,10 +54,6 @@ double centimetres(double size, Unit unit) {
         break;
     }
     return 0.0;
-}
-
-bool hasArea(Unit unit) {
-    return unit == Unit::Mm || unit == Unit::Cm || unit == Unit::Inch || unit == Unit::Pt;
 }
 
 } // namespace
@@ -79,7 +76,7 @@ double scannedDocumentMegabytes(double width, double height, Unit unit, double r
     case ColourMode::None:
         return 0.0;
     }
-    const double area = hasArea(unit) ? centimetres(width, unit) * centimetres(height, unit) : 0.0;
+    const double area = centimetres(width, unit) * centimetres(height, unit);
     // Whole pixels per square centimetre, cut before anything else multiplies them.
     long long pixelsPerCm2 = 0;
     if (!toInteger(trunc((resolution / CmPerInch) * resolution / CmPerInch), pixelsPerCm2))
