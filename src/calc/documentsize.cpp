@@ -40,20 +40,9 @@ namespace {
 
 // A side in centimetres; 0 for picas and no unit, which give no area.
 double centimetres(double size, Unit unit) {
-    switch (unit) {
-    case Unit::Mm:
-        return size / MmPerCm;
-    case Unit::Cm:
-        return size;
-    case Unit::Inch:
-        return size * CmPerInch;
-    case Unit::Pt:
-        return size * CmPerPoint;
-    case Unit::Pica:
-    case Unit::None:
-        break;
-    }
-    return 0.0;
+    if (unit == Unit::Pica || unit == Unit::None)
+        return 0.0;
+    return convertUnit(size, unit, Unit::Cm);
 }
 
 } // namespace
