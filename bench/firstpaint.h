@@ -93,7 +93,7 @@ inline QString ms(qint64 ns) {
     return QString::number(ns / 1e6, 'f', 2);
 }
 
-// Prints the three figures every child reports.
+// Prints the four figures every child reports.
 inline void report(QTextStream &out, const Watcher &watcher) {
     out << "paint_ms " << ms(watcher.paintedAt) << '\n'
         << "paint_at " << watcher.paintedAtMonotonic << '\n'

@@ -1,3 +1,5 @@
+// Pixels and print sizes through a resolution, and the document size in megabytes of either page.
+
 #include <QtTest>
 
 #include "calc/documentsize.h"

@@ -1,3 +1,6 @@
+// Units of length (codes, inches, the unit switch, the size heading) and paper-size recognition
+// with the rows the paper-size lists select.
+
 #include <QtTest>
 
 #include "calc/numtext.h"

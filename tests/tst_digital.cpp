@@ -64,8 +64,8 @@ private slots:
     void foldingTheGroup();
     void printSizeFieldsFollowFocus();
 
-    // These two check what the print-size methods (sentitDigistaVasen, sentitDigistaOikea and
-    // pikselitDigi) write after the handlers here call them.
+    // The print sizes: what the print-size methods (sentitDigistaVasen, sentitDigistaOikea and
+    // pikselitDigi) write when the page's handlers call them.
     void printSizesAfterMegapixels();
     void printSizesTypedIntoFields();
     void printSizeMasksPerUnit_data();
@@ -477,8 +477,7 @@ void TestDigital::printSizeFieldsFollowFocus() {
     QCOMPARE(win->pikselib(1)->text(), QStringLiteral("480"));
 }
 
-// Needs the print-size methods: megapixels give the print size at the image resolution, the
-// height first.
+// Megapixels give the print size at the image resolution, the height first.
 void TestDigital::printSizesAfterMegapixels() {
     QVERIFY(win->bmm()->isChecked());
     win->skandpi()->setText("300");
@@ -503,8 +502,7 @@ void TestDigital::printSizesAfterMegapixels() {
     QCOMPARE(win->cmf()->text(), QString());
 }
 
-// Needs pikselitDigi: a typed print size gives the pixels, which do not turn back into a print
-// size.
+// A typed print size gives the pixels (pikselitDigi), which do not turn back into a print size.
 void TestDigital::printSizesTypedIntoFields() {
     win->bcm()->setChecked(true);
     win->skandpi()->setText("300");

@@ -1,3 +1,6 @@
+// The input field omaKentta (its context menu, the menu bar's Select All, its focus and selection
+// signals) and the digit mask of a masked field.
+
 #include <QtTest>
 
 #include "app/DigitsValidator.h"

@@ -1,3 +1,6 @@
+// The main window's toolbar, and the program's pictures: loaded from the resources, kept once
+// loaded, and a toolbar button's picture rendered only when the button is first drawn.
+
 #include <QtTest>
 
 #include "app/Toolbar1.h"

@@ -188,7 +188,9 @@ bool MenuBar1::standardAction(const QString &itemName) {
         }
         return true;
     }
-    auto text = [&](auto *edit) {
+    // A text document (QTextEdit, QPlainTextEdit) has a slot of its own for each edit but Clear,
+    // which removes the selection unless the document is read-only.
+    auto editDocument = [&](auto *edit) {
         if (itemName == QLatin1String("EditUndo"))
             edit->undo();
         else if (itemName == QLatin1String("EditCut"))
@@ -207,8 +209,8 @@ bool MenuBar1::standardAction(const QString &itemName) {
         return true;
     };
     if (auto *edit = qobject_cast<QTextEdit *>(focus))
-        return text(edit);
+        return editDocument(edit);
     if (auto *edit = qobject_cast<QPlainTextEdit *>(focus))
-        return text(edit);
+        return editDocument(edit);
     return false;
 }

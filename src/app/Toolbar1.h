@@ -12,7 +12,7 @@ class Toolbar1 : public QToolBar {
 public:
     explicit Toolbar1(QWidget *parent = nullptr);
 
-    // In declaration order; the toolbar shows ToolItem4, ToolItem1, ToolItem5, ToolItem2, ToolItem3.
+    // Declared in the order the toolbar shows them, left to right.
     QAction *ToolItem4 = nullptr;
     QAction *ToolItem1 = nullptr;
     QAction *ToolItem5 = nullptr;

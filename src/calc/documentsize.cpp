@@ -38,25 +38,11 @@ QString colourModeCode(ColourMode mode) {
 
 namespace {
 
+// A side in centimetres; 0 for picas and no unit, which give no area.
 double centimetres(double size, Unit unit) {
-    switch (unit) {
-    case Unit::Mm:
-        return size / MmPerCm;
-    case Unit::Cm:
-        return size;
-    case Unit::Inch:
-        return size * CmPerInch;
-    case Unit::Pt:
-        return size * CmPerPoint;
-    case Unit::Pica:
-    case Unit::None:
-        break;
-    }
-    return 0.0;
-}
-
-bool hasArea(Unit unit) {
-    return unit == Unit::Mm || unit == Unit::Cm || unit == Unit::Inch || unit == Unit::Pt;
+    if (unit == Unit::Pica || unit == Unit::None)
+        return 0.0;
+    return convertUnit(size, unit, Unit::Cm);
 }
 
 } // namespace
@@ -79,7 +65,7 @@ double scannedDocumentMegabytes(double width, double height, Unit unit, double r
     case ColourMode::None:
         return 0.0;
     }
-    const double area = hasArea(unit) ? centimetres(width, unit) * centimetres(height, unit) : 0.0;
+    const double area = centimetres(width, unit) * centimetres(height, unit);
     // Whole pixels per square centimetre, cut before anything else multiplies them.
     long long pixelsPerCm2 = 0;
     if (!toInteger(trunc((resolution / CmPerInch) * resolution / CmPerInch), pixelsPerCm2))

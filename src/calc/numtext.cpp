@@ -51,15 +51,15 @@ double val(QStringView text) {
 
 namespace {
 
-// The value's decimal digits, rounded to 15 significant digits so that binary noise
-// (2395.4999999999995 for 150 x 15.97) does not decide a rounding.
-// Returns the digits without a point and the position of the decimal point within them.
+// A value's decimal digits without a point, and where the point stands among them.
 struct Decimal {
     std::string digits; // at least one digit, no leading zeros except "0"
     int pointPos = 0;   // number of digits before the decimal point (may be <= 0 or > size)
     bool negative = false;
 };
 
+// The value's digits rounded to 15 significant digits, so that binary noise
+// (2395.4999999999995 for 150 x 15.97) does not decide a later rounding.
 Decimal toDecimal(double value) {
     Decimal d;
     d.negative = std::signbit(value);
@@ -159,7 +159,9 @@ double round(double value) {
     return val(format(value, 0));
 }
 
-double trunc(double value) { return std::trunc(value); }
+double trunc(double value) {
+    return std::trunc(value);
+}
 
 bool toInteger(double value, long long &out) {
     if (!std::isfinite(value) || value >= 9.2e18 || value <= -9.2e18)

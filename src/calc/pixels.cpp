@@ -31,20 +31,7 @@ QString printSizeMask(Unit unit) {
 }
 
 double printSize(double pixels, double resolution, Unit unit) {
-    const double inches = pixels / resolution;
-    switch (unit) {
-    case Unit::Cm:
-        return CmPerInch * inches;
-    case Unit::Mm:
-        return MmPerInch * inches;
-    case Unit::Pt:
-        return inches / InchPerPoint;
-    case Unit::Inch:
-    case Unit::Pica:
-    case Unit::None:
-        break;
-    }
-    return inches;
+    return convertUnit(pixels / resolution, Unit::Inch, unit);
 }
 
 std::optional<QString> printSizeText(double pixels, double resolution, Unit unit) {

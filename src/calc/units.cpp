@@ -1,8 +1,8 @@
 #include "calc/units.h"
 
-#include "texts/kieliversiot.h"
 #include "calc/numtext.h"
 #include "calc/papertable.h"
+#include "texts/kieliversiot.h"
 
 namespace calc {
 
@@ -33,19 +33,7 @@ QString unitCode(Unit unit) {
 }
 
 double toInches(double size, Unit unit) {
-    switch (unit) {
-    case Unit::Mm:
-        return size / MmPerInch;
-    case Unit::Cm:
-        return size / CmPerInch;
-    case Unit::Pt:
-        return size * InchPerPoint;
-    case Unit::Inch:
-    case Unit::Pica:
-    case Unit::None:
-        break;
-    }
-    return size;
+    return convertUnit(size, unit, Unit::Inch);
 }
 
 double convertUnit(double value, Unit from, Unit to) {

@@ -31,9 +31,10 @@ inline constexpr double MmPerPoint = 0.35277778;
 // taken as inches unchanged.
 double toInches(double size, Unit unit);
 
-// A number in unit `from` brought into unit `to`, with the factor a unit switch uses
-// (into points it divides by the point factor). Unchanged when the units are equal, or when
-// either of them is not one of mm, cm, inch and pt.
+// A number in unit `from` brought into unit `to` by the factors above (into points it divides by
+// the point factor); the one conversion behind the unit switch, inches, print sizes and the
+// document size. Unchanged when the units are equal, or when either of them is not one of mm, cm,
+// inch and pt.
 double convertUnit(double value, Unit from, Unit to);
 
 // The paper-size table's width and height cells of a unit (mm 1/2, cm 3/4, inch 5/6, pt 7/8);

@@ -1,15 +1,15 @@
-// Handlers of the size fields, the paper-size and scale lists and the unit buttons.
+// Handlers of the size and pixel fields, the paper-size and scale lists and the unit buttons.
 //
 // The size handlers work under the re-entry guard kukatekee: the fields and lists they write run
 // their own handlers at once, nested, and those find the guard held and step aside, so that a
 // nested change never recomputes what its caller is computing.
 
 #include "app/omaKentta.h"
-#include "mainwindow/fields.h"
-#include "calc/paperrecognition.h"
 #include "calc/enlargement.h"
-#include "mainwindow/form/ZuzivuvWin.h"
+#include "calc/paperrecognition.h"
 #include "calc/papertable.h"
+#include "mainwindow/fields.h"
+#include "mainwindow/form/ZuzivuvWin.h"
 
 #include <QComboBox>
 #include <QRadioButton>

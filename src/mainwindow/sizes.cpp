@@ -1,14 +1,15 @@
-// Sizes: paper-size recognition, enlargement and scale, pixel and print sizes, unit switching.
+// Sizes: paper-size recognition, enlargement and scale, pixel and print sizes, document size,
+// unit switching.
 // Each method reads its fields as numbers, lets the pure calculations work and writes the texts
 // back; every write runs the written field's own change handler at once, nested.
 
 #include "app/omaKentta.h"
-#include "mainwindow/fields.h"
 #include "calc/documentsize.h"
+#include "calc/enlargement.h"
 #include "calc/paperrecognition.h"
 #include "calc/pixels.h"
-#include "calc/enlargement.h"
 #include "calc/units.h"
+#include "mainwindow/fields.h"
 #include "mainwindow/form/ZuzivuvWin.h"
 
 #include <QComboBox>
@@ -85,6 +86,8 @@ int ZuzivuvWin::palautapaperikoko(double a, double b) {
     return calc::recognisePaper(a, b, fields::selectedUnit(*this));
 }
 
+// Side by side rather than through calc::enlargedSize: the enlarged width is written, and its
+// field's handler run, before the original height is read.
 void ZuzivuvWin::laskesuurennuskoko() {
     const double factor = calc::scaleFactor(Suursuhde()->currentText());
     write(cmc(), calc::fieldText(number(cma()) * factor));

@@ -25,11 +25,16 @@ int SegmentedControl::segmentWidth(int index) const {
     return index >= 0 && index < segmentCount() ? segments_[index].width : 0;
 }
 
+// A segment's designed width, widened where its title needs more.
+int SegmentedControl::neededWidth(const Segment &segment, const QFontMetrics &metrics) {
+    return qMax(segment.width, metrics.horizontalAdvance(segment.title) + 12);
+}
+
 QSize SegmentedControl::sizeHint() const {
     int width = 0;
     const QFontMetrics metrics(font());
     for (const Segment &s : segments_)
-        width += qMax(s.width, metrics.horizontalAdvance(s.title) + 12);
+        width += neededWidth(s, metrics);
     return {qMax(width, 1), metrics.height() + 8};
 }
 
@@ -51,7 +56,7 @@ QRect SegmentedControl::segmentRect(int index) const {
     const QFontMetrics metrics(font());
     int left = 0;
     for (int i = 0; i < segmentCount(); ++i) {
-        const int w = qMax(segments_[i].width, metrics.horizontalAdvance(segments_[i].title) + 12);
+        const int w = neededWidth(segments_[i], metrics);
         const int x0 = left * width() / need.width();
         const int x1 = (left + w) * width() / need.width();
         if (i == index)

@@ -44,6 +44,7 @@ private:
         QString title;
         int width;
     };
+    static int neededWidth(const Segment &segment, const QFontMetrics &metrics);
     QRect segmentRect(int index) const;
     void choose(int index);
 

@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
-#include "texts/kieliversiot.h"
 #include "app/pictures.h"
+#include "texts/kieliversiot.h"
 #include "windows/windowkit.h"
 
 #include <QLayout>
@@ -50,7 +50,8 @@ void Rasteriikkuna::CreateControls() {
 void Rasteriikkuna::_CreateControls0() {
     canvas1_ = new BackdropCanvas(centralWidget());
     canvas1_->setObjectName(QStringLiteral("Canvas1"));
-    // The backdrop stands at the canvas's top left; the illustration is drawn to fill the canvas.
+    // The illustration is the canvas's backdrop, at its top left; the canvas has the illustration's
+    // size, so the picture fills it whole, unscaled.
     canvas1_->setBackdrop(Rasteripistekuva());
     canvas1_->setGeometry(20, 20, 1000, 447);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Windows of which the program keeps one of a kind are found among the application's top-level
-// windows by their class. A window counts as open from the moment it is shown until it is closed
-// (a closed window is hidden at once and deleted a little later).
+// Finding the open windows of one class among the application's top-level windows, and bringing
+// them to the front or opening one. A window counts as open from the moment it is shown until it is
+// closed (a closed window is hidden at once and deleted a little later).
 
 #include <QApplication>
 #include <QList>
