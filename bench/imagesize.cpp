@@ -242,30 +242,6 @@ bool writePngTextChunks(const QString &path, int chunks) {
            file.write(png.mid(33)) == png.size() - 33;
 }
 
-// A TIFF of `pages` pages whose directories lie `gap` bytes apart (the space between is a hole), so
-// that no two of them share a read: page i is (i + 1) x 7 pixels.
-bool writeSpreadTiff(const QString &path, int pages, qint64 gap) {
-    QFile file(path);
-    const QByteArray head = fixtures::tiffHeader(false, false, quint64(gap));
-    if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())
-        return false;
-    for (int i = 0; i < pages; ++i) {
-        const qint64 at = gap * (i + 1);
-        QByteArray directory;
-        put(directory, 2, 2, false);
-        for (const auto &[tag, value] : {std::pair{256, i + 1}, std::pair{257, 7}}) {
-            put(directory, quint64(tag), 2, false);
-            put(directory, 4, 2, false);
-            put(directory, 1, 4, false);
-            put(directory, quint64(value), 4, false);
-        }
-        put(directory, i + 1 < pages ? quint64(at + gap) : 0, 4, false);
-        if (!file.seek(at) || file.write(directory) != directory.size())
-            return false;
-    }
-    return true;
-}
-
 QString describe(const platform::ImageSource &source) {
     if (!source.isOpen())
         return QStringLiteral("not opened");
@@ -347,11 +323,13 @@ int generated() {
     };
 
     const auto writeAll = fixtures::writeFile;
-    add("png small", "small.png", writeAll(dir.filePath("small.png"), fixtures::qtImage("png", QSize(300, 200))));
+    add("png small", "small.png",
+        writeAll(dir.filePath("small.png"), fixtures::qtImage("png", QSize(300, 200))));
     add("png 2 GiB (sparse)", "large.png",
         writeSparse(dir.filePath("large.png"), pngHead(QSize(100000, 100000), quint32(2 * GiB - 100)),
                     2 * GiB));
-    add("jpeg small", "small.jpg", writeAll(dir.filePath("small.jpg"), fixtures::qtImage("jpeg", QSize(300, 200))));
+    add("jpeg small", "small.jpg",
+        writeAll(dir.filePath("small.jpg"), fixtures::qtImage("jpeg", QSize(300, 200))));
     add("jpeg 2 GiB (sparse)", "large.jpg",
         writeSparse(dir.filePath("large.jpg"), jpegHead(QSize(65000, 60000)), 2 * GiB,
                     QByteArray("\xff\xd9", 2)));
@@ -389,7 +367,11 @@ int generated() {
     add("crafted: tiff 100,000 pages", "pages.tif",
         writeAll(dir.filePath("pages.tif"), fixtures::tiffPages(100000)));
     add("crafted: tiff 100,000 pages 8 KiB apart", "spread.tif",
-        writeSpreadTiff(dir.filePath("spread.tif"), 100000, 8192));
+        fixtures::writeSpreadTiff(dir.filePath("spread.tif"), 100000, 8192));
+    add("crafted: tiff 131,072 pages 8 KiB apart", "spread-131072.tif",
+        fixtures::writeSpreadTiff(dir.filePath("spread-131072.tif"), 131072, 8192));
+    add("crafted: tiff 131,072 pages, sizes apart", "spread-apart.tif",
+        fixtures::writeSpreadTiff(dir.filePath("spread-apart.tif"), 131072, 8192, true));
     add("crafted: tiff loop of 3,000 pages", "loop.tif",
         writeAll(dir.filePath("loop.tif"), fixtures::tiffPages(3000, {.loopTo = 0})));
     add("crafted: gif 64 MiB 1-byte blocks", "blocks.gif",
