@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace platform::imageheaders {
 
@@ -118,11 +119,11 @@ public:
 
 private:
     void grow() {
-        std::vector<std::uint64_t> old(m_slots.empty() ? 64 : m_slots.size() * 2, 0);
-        m_shift = 64 - std::countr_zero(old.size());
-        old.swap(m_slots);
+        const std::vector<std::uint64_t> previousSlots =
+            std::exchange(m_slots, std::vector<std::uint64_t>(m_slots.empty() ? 64 : m_slots.size() * 2, 0));
+        m_shift = 64 - std::countr_zero(m_slots.size());
         m_count = 0;
-        for (const std::uint64_t key : old) {
+        for (const std::uint64_t key : previousSlots) {
             if (key != 0)
                 insert(key);
         }
