@@ -3,11 +3,11 @@
 //   bench_imagesize FILE...   prints each file's pixel size (that of its last image) and image count
 //   bench_imagesize           makes small and very large files of every accepted format, and files
 //                             crafted to be costly to measure, in a temporary folder and prints, for
-//                             each, the time, the reads of the file and the peak memory of measuring it
+//                             each, the time, the reads of the file (in brackets) and the peak memory
+//                             of measuring it
 //
 // Each measurement runs in a child process of its own, so its peak memory (ru_maxrss) is its own.
 
-#include "platform/ImageHeaders.h"
 #include "platform/ImageSource.h"
 #include "support/imagefixtures.h"
 
@@ -18,7 +18,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <sys/resource.h>
@@ -271,15 +270,11 @@ void measure(const QString &label, const QString &path) {
         timer.restart();
         const platform::ImageSource source(path);
         const qint64 ns = timer.nsecsElapsed();
-        // Reads beyond the budget are flagged (the time depends on the machine and its load).
-        const bool over =
-            source.reads() > platform::imageheaders::readBudget(std::size_t(std::max(source.count(), 1)));
-        const QByteArray text = QStringLiteral("%1\t%2\t%3\t%4%5")
+        const QByteArray text = QStringLiteral("%1\t%2\t%3\t%4")
                                     .arg(describe(source))
                                     .arg(firstNs)
                                     .arg(ns)
                                     .arg(source.reads())
-                                    .arg(over ? " OVER BUDGET" : "")
                                     .toUtf8();
         if (::write(fds[1], text.constData(), size_t(text.size())) < 0)
             ::_exit(1);
@@ -301,8 +296,9 @@ void measure(const QString &label, const QString &path) {
     const double ms = parts.value(2).toDouble() / 1e6;
     const QByteArray reads = parts.value(3);
     const double mib = QFile(path).size() / 1048576.0;
-    std::printf("%-40s %10.1f MiB  %-36s %9.3f ms %9.3f ms %9s  %7.1f MiB\n", qPrintable(label), mib,
-                qPrintable(result), firstMs, ms, reads.constData(), usage.ru_maxrss / 1024.0);
+    std::printf("%-40s %10.1f MiB  %-36s %9.3f ms %9.3f ms %-9s  %7.1f MiB\n", qPrintable(label), mib,
+                qPrintable(result), firstMs, ms,
+                qPrintable(QStringLiteral("(%1)").arg(QString::fromLatin1(reads))), usage.ru_maxrss / 1024.0);
 }
 
 int generated() {
@@ -372,6 +368,8 @@ int generated() {
         fixtures::writeSpreadTiff(dir.filePath("spread-131072.tif"), 131072, 8192));
     add("crafted: tiff 131,072 pages, sizes apart", "spread-apart.tif",
         fixtures::writeSpreadTiff(dir.filePath("spread-apart.tif"), 131072, 8192, true));
+    add("crafted: tiff 131,073 pages", "pages-131073.tif",
+        writeAll(dir.filePath("pages-131073.tif"), fixtures::tiffPages(131073)));
     add("crafted: tiff loop of 3,000 pages", "loop.tif",
         writeAll(dir.filePath("loop.tif"), fixtures::tiffPages(3000, {.loopTo = 0})));
     add("crafted: gif 64 MiB 1-byte blocks", "blocks.gif",
@@ -381,8 +379,8 @@ int generated() {
     add("crafted: jpeg 100 KB fill bytes", "fill.jpg",
         writeAll(dir.filePath("fill.jpg"), fixtures::jpegBeforeFrame(QSize(640, 480), 0, 100000)));
 
-    std::printf("%-40s %14s  %-36s %12s %12s %9s  %11s\n", "file", "size", "pixel size", "first read",
-                "next read", "reads", "peak memory");
+    std::printf("%-40s %14s  %-36s %12s %12s %-9s  %11s\n", "file", "size", "pixel size", "first read",
+                "next read", "(reads)", "peak memory");
     measure("(nothing: baseline)", dir.filePath("none.png"));
     for (const Made &m : files) {
         if (!m.ok) {
