@@ -391,36 +391,36 @@ void TestImageSource::boundedWorkOnCraftedFiles_data() {
 
     // Directories whose width tags all need a read outside the directory, and all are refused.
     QTest::newRow("bigtiff of 1,024 wide directories")
-        << fixtures::wideTiff(true, 1024, 1024) << 1024 << QSize() << 1040;
+        << fixtures::wideTiff(true, 1024, 1024) << 1024 << QSize() << 2080;
     QTest::newRow("tiff of 1,024 wide directories")
         << fixtures::wideTiff(false, 1024, 1024) << 1024 << QSize() << 1040;
     // The last page decides, however many pages there are.
-    QTest::newRow("1,024 pages") << fixtures::tiffPages(1024) << 1024 << QSize(1024, 7) << 12;
-    QTest::newRow("1,025 pages") << fixtures::tiffPages(1025) << 1025 << QSize(1025, 7) << 12;
-    QTest::newRow("100,000 pages") << fixtures::tiffPages(100000) << 100000 << QSize(100000, 7) << 900;
+    QTest::newRow("1,024 pages") << fixtures::tiffPages(1024) << 1024 << QSize(1024, 7) << 24;
+    QTest::newRow("1,025 pages") << fixtures::tiffPages(1025) << 1025 << QSize(1025, 7) << 24;
+    QTest::newRow("100,000 pages") << fixtures::tiffPages(100000) << 100000 << QSize(100000, 7) << 2000;
     QTest::newRow("bigtiff of 100,000 pages")
-        << fixtures::tiffPages(100000, {.bigTiff = true}) << 100000 << QSize(100000, 7) << 1700;
-    QTest::newRow("131,072 pages") << fixtures::tiffPages(131072) << 131072 << QSize(131072, 7) << 1180;
+        << fixtures::tiffPages(100000, {.bigTiff = true}) << 100000 << QSize(100000, 7) << 4050;
+    QTest::newRow("131,072 pages") << fixtures::tiffPages(131072) << 131072 << QSize(131072, 7) << 2600;
     // A chain longer than that is not followed to its end, so nothing tells which page is the last.
-    QTest::newRow("131,073 pages") << fixtures::tiffPages(131073) << 0 << QSize() << 1180;
+    QTest::newRow("131,073 pages") << fixtures::tiffPages(131073) << 0 << QSize() << 2600;
     // A chain that comes back to a page ends before it.
     QTest::newRow("loop of 1 page") << fixtures::tiffPages(1, {.loopTo = 0}) << 1 << QSize(1, 7) << 3;
     QTest::newRow("loop of 2 pages") << fixtures::tiffPages(2, {.loopTo = 0}) << 2 << QSize(2, 7) << 3;
     QTest::newRow("loop of 3,000 pages")
-        << fixtures::tiffPages(3000, {.loopTo = 0}) << 3000 << QSize(3000, 7) << 30;
+        << fixtures::tiffPages(3000, {.loopTo = 0}) << 3000 << QSize(3000, 7) << 64;
     QTest::newRow("loop into the middle of 3,000 pages")
-        << fixtures::tiffPages(3000, {.bigEndian = true, .loopTo = 1500}) << 3000 << QSize(3000, 7) << 30;
+        << fixtures::tiffPages(3000, {.bigEndian = true, .loopTo = 1500}) << 3000 << QSize(3000, 7) << 64;
     // Walks through blocks and segments.
     QTest::newRow("gif of 64 MB in one-byte blocks")
         << fixtures::gifOfTinyBlocks(QSize(640, 480), qint64(64) << 20) << 1 << QSize(640, 480) << 3;
     QTest::newRow("jpeg of 4,000 empty segments")
-        << fixtures::jpegBeforeFrame(QSize(640, 480), 4000, 0) << 1 << QSize(640, 480) << 4;
+        << fixtures::jpegBeforeFrame(QSize(640, 480), 4000, 0) << 1 << QSize(640, 480) << 6;
     QTest::newRow("jpeg of 100 KB fill bytes")
-        << fixtures::jpegBeforeFrame(QSize(640, 480), 0, 100000) << 1 << QSize(640, 480) << 16;
+        << fixtures::jpegBeforeFrame(QSize(640, 480), 0, 100000) << 1 << QSize(640, 480) << 28;
     QTest::newRow("jpeg of 70,000 empty segments")
-        << fixtures::jpegBeforeFrame(QSize(640, 480), 70000, 0) << 0 << QSize() << 35;
+        << fixtures::jpegBeforeFrame(QSize(640, 480), 70000, 0) << 0 << QSize() << 68;
     QTest::newRow("jpeg of 2 MB fill bytes")
-        << fixtures::jpegBeforeFrame(QSize(640, 480), 0, 2 << 20) << 0 << QSize() << 135;
+        << fixtures::jpegBeforeFrame(QSize(640, 480), 0, 2 << 20) << 0 << QSize() << 264;
 }
 
 void TestImageSource::boundedWorkOnCraftedFiles() {

@@ -42,7 +42,8 @@ bool fits(const ByteSource &source, std::uint64_t offset, std::uint64_t n) {
 
 // Reads through a block of the source kept in memory, for walks over many small structures that
 // often lie close together: a read that falls in the block costs nothing, and any read of up to a
-// block's length costs at most one read of the source.
+// block's length costs at most one read of the source. Blocks are 4 KiB: a larger block makes every
+// read of structures lying far apart dearer, while those lying close together take few reads anyway.
 class Window {
 public:
     explicit Window(ByteSource &source) : m_source(source) {}
@@ -72,7 +73,7 @@ public:
 
 private:
     ByteSource &m_source;
-    std::array<unsigned char, 8192> m_block{};
+    std::array<unsigned char, 4096> m_block{};
     std::uint64_t m_base = 0;
     std::size_t m_length = 0;
 };
