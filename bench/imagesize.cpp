@@ -3,11 +3,11 @@
 //   bench_imagesize FILE...   prints each file's pixel size (that of its last image) and image count
 //   bench_imagesize           makes small and very large files of every accepted format, and files
 //                             crafted to be costly to measure, in a temporary folder and prints, for
-//                             each, the time, the reads of the file and the peak memory of measuring it
+//                             each, the time, the reads of the file (in brackets) and the peak memory
+//                             of measuring it
 //
 // Each measurement runs in a child process of its own, so its peak memory (ru_maxrss) is its own.
 
-#include "platform/ImageHeaders.h"
 #include "platform/ImageSource.h"
 #include "support/imagefixtures.h"
 
@@ -18,7 +18,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <sys/resource.h>
@@ -242,30 +241,6 @@ bool writePngTextChunks(const QString &path, int chunks) {
            file.write(png.mid(33)) == png.size() - 33;
 }
 
-// A TIFF of `pages` pages whose directories lie `gap` bytes apart (the space between is a hole), so
-// that no two of them share a read: page i is (i + 1) x 7 pixels.
-bool writeSpreadTiff(const QString &path, int pages, qint64 gap) {
-    QFile file(path);
-    const QByteArray head = fixtures::tiffHeader(false, false, quint64(gap));
-    if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())
-        return false;
-    for (int i = 0; i < pages; ++i) {
-        const qint64 at = gap * (i + 1);
-        QByteArray directory;
-        put(directory, 2, 2, false);
-        for (const auto &[tag, value] : {std::pair{256, i + 1}, std::pair{257, 7}}) {
-            put(directory, quint64(tag), 2, false);
-            put(directory, 4, 2, false);
-            put(directory, 1, 4, false);
-            put(directory, quint64(value), 4, false);
-        }
-        put(directory, i + 1 < pages ? quint64(at + gap) : 0, 4, false);
-        if (!file.seek(at) || file.write(directory) != directory.size())
-            return false;
-    }
-    return true;
-}
-
 QString describe(const platform::ImageSource &source) {
     if (!source.isOpen())
         return QStringLiteral("not opened");
@@ -295,15 +270,11 @@ void measure(const QString &label, const QString &path) {
         timer.restart();
         const platform::ImageSource source(path);
         const qint64 ns = timer.nsecsElapsed();
-        // Reads beyond the budget are flagged (the time depends on the machine and its load).
-        const bool over =
-            source.reads() > platform::imageheaders::readBudget(std::size_t(std::max(source.count(), 1)));
-        const QByteArray text = QStringLiteral("%1\t%2\t%3\t%4%5")
+        const QByteArray text = QStringLiteral("%1\t%2\t%3\t%4")
                                     .arg(describe(source))
                                     .arg(firstNs)
                                     .arg(ns)
                                     .arg(source.reads())
-                                    .arg(over ? " OVER BUDGET" : "")
                                     .toUtf8();
         if (::write(fds[1], text.constData(), size_t(text.size())) < 0)
             ::_exit(1);
@@ -325,8 +296,9 @@ void measure(const QString &label, const QString &path) {
     const double ms = parts.value(2).toDouble() / 1e6;
     const QByteArray reads = parts.value(3);
     const double mib = QFile(path).size() / 1048576.0;
-    std::printf("%-40s %10.1f MiB  %-36s %9.3f ms %9.3f ms %9s  %7.1f MiB\n", qPrintable(label), mib,
-                qPrintable(result), firstMs, ms, reads.constData(), usage.ru_maxrss / 1024.0);
+    std::printf("%-40s %10.1f MiB  %-36s %9.3f ms %9.3f ms %-9s  %7.1f MiB\n", qPrintable(label), mib,
+                qPrintable(result), firstMs, ms,
+                qPrintable(QStringLiteral("(%1)").arg(QString::fromLatin1(reads))), usage.ru_maxrss / 1024.0);
 }
 
 int generated() {
@@ -347,11 +319,13 @@ int generated() {
     };
 
     const auto writeAll = fixtures::writeFile;
-    add("png small", "small.png", writeAll(dir.filePath("small.png"), fixtures::qtImage("png", QSize(300, 200))));
+    add("png small", "small.png",
+        writeAll(dir.filePath("small.png"), fixtures::qtImage("png", QSize(300, 200))));
     add("png 2 GiB (sparse)", "large.png",
         writeSparse(dir.filePath("large.png"), pngHead(QSize(100000, 100000), quint32(2 * GiB - 100)),
                     2 * GiB));
-    add("jpeg small", "small.jpg", writeAll(dir.filePath("small.jpg"), fixtures::qtImage("jpeg", QSize(300, 200))));
+    add("jpeg small", "small.jpg",
+        writeAll(dir.filePath("small.jpg"), fixtures::qtImage("jpeg", QSize(300, 200))));
     add("jpeg 2 GiB (sparse)", "large.jpg",
         writeSparse(dir.filePath("large.jpg"), jpegHead(QSize(65000, 60000)), 2 * GiB,
                     QByteArray("\xff\xd9", 2)));
@@ -389,7 +363,13 @@ int generated() {
     add("crafted: tiff 100,000 pages", "pages.tif",
         writeAll(dir.filePath("pages.tif"), fixtures::tiffPages(100000)));
     add("crafted: tiff 100,000 pages 8 KiB apart", "spread.tif",
-        writeSpreadTiff(dir.filePath("spread.tif"), 100000, 8192));
+        fixtures::writeSpreadTiff(dir.filePath("spread.tif"), 100000, 8192));
+    add("crafted: tiff 131,072 pages 8 KiB apart", "spread-131072.tif",
+        fixtures::writeSpreadTiff(dir.filePath("spread-131072.tif"), 131072, 8192));
+    add("crafted: tiff 131,072 pages, sizes apart", "spread-apart.tif",
+        fixtures::writeSpreadTiff(dir.filePath("spread-apart.tif"), 131072, 8192, true));
+    add("crafted: tiff 131,073 pages", "pages-131073.tif",
+        writeAll(dir.filePath("pages-131073.tif"), fixtures::tiffPages(131073)));
     add("crafted: tiff loop of 3,000 pages", "loop.tif",
         writeAll(dir.filePath("loop.tif"), fixtures::tiffPages(3000, {.loopTo = 0})));
     add("crafted: gif 64 MiB 1-byte blocks", "blocks.gif",
@@ -399,8 +379,8 @@ int generated() {
     add("crafted: jpeg 100 KB fill bytes", "fill.jpg",
         writeAll(dir.filePath("fill.jpg"), fixtures::jpegBeforeFrame(QSize(640, 480), 0, 100000)));
 
-    std::printf("%-40s %14s  %-36s %12s %12s %9s  %11s\n", "file", "size", "pixel size", "first read",
-                "next read", "reads", "peak memory");
+    std::printf("%-40s %14s  %-36s %12s %12s %-9s  %11s\n", "file", "size", "pixel size", "first read",
+                "next read", "(reads)", "peak memory");
     measure("(nothing: baseline)", dir.filePath("none.png"));
     for (const Made &m : files) {
         if (!m.ok) {

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to every image header reader, whatever the signature says, and checks what
 // the readers promise of their results and of their cost: an input that takes more reads than the
-// budget is a finding like a crash.
+// budget, or that ran out of it and still has a result, is a finding like a crash.
 
 #include "platform/ImageHeaders.h"
 
@@ -10,11 +10,6 @@
 namespace ih = platform::imageheaders;
 
 namespace {
-
-void checkReads(const ih::ByteSource &source, std::size_t images) {
-    if (source.reads() > ih::readBudget(images))
-        std::abort();
-}
 
 void checkSize(const std::optional<ih::PixelSize> &size) {
     if (size && (size->width == 0 || size->height == 0))
@@ -31,18 +26,20 @@ void checkImages(const std::optional<ih::ImageSizes> &images) {
 }
 
 // Runs one reader on a source of its own, so that its reads are its own.
-template <typename Reader>
-auto run(const unsigned char *data, std::size_t size, Reader reader) {
+template <typename Reader> auto run(const unsigned char *data, std::size_t size, Reader reader) {
     ih::MemorySource source(data, size);
     auto result = reader(source);
-    std::size_t images = 1;
-    if constexpr (std::is_same_v<decltype(result), std::optional<ih::ImageSizes>>) {
+    if constexpr (std::is_same_v<decltype(result), std::optional<ih::ImageSizes>>)
         checkImages(result);
-        images = result ? result->size() : 1;
-    } else if constexpr (std::is_same_v<decltype(result), std::optional<ih::PixelSize>>) {
+    else if constexpr (std::is_same_v<decltype(result), std::optional<ih::PixelSize>>)
         checkSize(result);
+    // No reader reads beyond the budget, and one stopped by it reports nothing.
+    if (source.reads() > ih::kReadBudget)
+        std::abort();
+    if constexpr (!std::is_same_v<decltype(result), ih::Format>) {
+        if (source.outOfBudget() && result)
+            std::abort();
     }
-    checkReads(source, images);
     return result;
 }
 

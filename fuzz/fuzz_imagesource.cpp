@@ -7,7 +7,6 @@
 #include <QBuffer>
 #include <QByteArray>
 
-#include <algorithm>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t size) {
@@ -18,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     const platform::ImageSource source = platform::ImageSource::fromDevice(buffer);
     if (source.isOpen() != (source.count() > 0))
         std::abort();
-    if (source.reads() > platform::imageheaders::readBudget(std::size_t(std::max(source.count(), 1))))
+    if (source.reads() > platform::imageheaders::kReadBudget)
         std::abort();
     for (int i = 0; i < source.count(); ++i) {
         if (const auto props = source.propertiesAtIndex(i);

@@ -334,6 +334,8 @@ void TestDrop::unreadableFile_data() {
     QTest::newRow("tiff without a size")
         << "blank.tif" << fixtures::tiff({{fixtures::TiffPage{std::nullopt, std::nullopt}}});
     QTest::newRow("tiff of width 0") << "zero.tif" << fixtures::tiff({{0, 20}});
+    QTest::newRow("tiff of 131,073 pages, more than are followed")
+        << "pages.tif" << fixtures::tiffPages(131073);
     QTest::newRow("missing file") << "gone.png" << QByteArray("-");
     QTest::newRow("folder named .png") << "folder.png" << QByteArray("/");
 }

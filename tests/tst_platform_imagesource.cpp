@@ -73,6 +73,8 @@ private slots:
     void measuresHugeFileFromItsHeader();
     void boundedWorkOnCraftedFiles_data();
     void boundedWorkOnCraftedFiles();
+    void spreadChainsWithinTheBudget_data();
+    void spreadChainsWithinTheBudget();
     void readsFromMemory();
     void propertiesOutOfRange();
 
@@ -149,7 +151,8 @@ void TestImageSource::measuresFiles_data() {
         << "a.gif" << fixtures::gif(QSize(40, 30), 2, QSize(4, 3)) << true << 1 << QSize(40, 30);
     QTest::newRow("gif screen without size takes the first frame's")
         << "a.gif" << fixtures::gif(QSize(0, 0), 2, QSize(25, 15)) << true << 1 << QSize(25, 15);
-    QTest::newRow("gif of many frames") << "a.gif" << fixtures::gif(QSize(2, 2), 1500) << true << 1 << QSize(2, 2);
+    QTest::newRow("gif of many frames")
+        << "a.gif" << fixtures::gif(QSize(2, 2), 1500) << true << 1 << QSize(2, 2);
     QTest::newRow("gif cut in its second frame")
         << "a.gif" << truncated(fixtures::gif(QSize(40, 30), 2), 70) << true << 1 << QSize(40, 30);
     QTest::newRow("gif cut in its first frame")
@@ -167,8 +170,7 @@ void TestImageSource::measuresFiles_data() {
         << "a.tif" << fixtures::tiff({{TiffPage{12, 34, true}}}, {.bigEndian = true, .bigTiff = true}) << true
         << 1 << QSize(12, 34);
     QTest::newRow("tiff chain looping back")
-        << "a.tif" << fixtures::tiff({{10, 20}, {30, 40}}, {.loopTo = 0}) << true << 2
-        << QSize(30, 40);
+        << "a.tif" << fixtures::tiff({{10, 20}, {30, 40}}, {.loopTo = 0}) << true << 2 << QSize(30, 40);
     QTest::newRow("tiff page without size keeps the earlier one")
         << "a.tif" << fixtures::tiff({{10, 20}, {TiffPage{std::nullopt, 40}}}) << true << 2 << QSize(10, 20);
     QTest::newRow("tiff without any size")
@@ -258,7 +260,7 @@ void TestImageSource::measuresFiles() {
     const ImageSource source(path);
     QCOMPARE(source.isOpen(), opened);
     QCOMPARE(source.count(), count);
-    QVERIFY(source.reads() <= ih::readBudget(std::size_t(count)));
+    QVERIFY(source.reads() <= ih::kReadBudget);
     const auto decided = source.lastProperties();
     if (last.isEmpty()) {
         QVERIFY(!decided);
@@ -384,51 +386,95 @@ void TestImageSource::measuresHugeFileFromItsHeader() {
 void TestImageSource::boundedWorkOnCraftedFiles_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("count");
-    QTest::addColumn<QSize>("last"); // the size that decides; empty when none
+    QTest::addColumn<QSize>("last");   // the size that decides; empty when none
+    QTest::addColumn<int>("maxReads"); // a little above what the file takes: reads nearby share one
 
     // Directories whose width tags all need a read outside the directory, and all are refused.
-    QTest::newRow("bigtiff of 1,024 wide directories") << fixtures::wideTiff(true, 1024, 1024) << 1024 << QSize();
-    QTest::newRow("tiff of 1,024 wide directories") << fixtures::wideTiff(false, 1024, 1024) << 1024 << QSize();
+    QTest::newRow("bigtiff of 1,024 wide directories")
+        << fixtures::wideTiff(true, 1024, 1024) << 1024 << QSize() << 2080;
+    QTest::newRow("tiff of 1,024 wide directories")
+        << fixtures::wideTiff(false, 1024, 1024) << 1024 << QSize() << 1040;
     // The last page decides, however many pages there are.
-    QTest::newRow("1,024 pages") << fixtures::tiffPages(1024) << 1024 << QSize(1024, 7);
-    QTest::newRow("1,025 pages") << fixtures::tiffPages(1025) << 1025 << QSize(1025, 7);
-    QTest::newRow("100,000 pages") << fixtures::tiffPages(100000) << 100000 << QSize(100000, 7);
+    QTest::newRow("1,024 pages") << fixtures::tiffPages(1024) << 1024 << QSize(1024, 7) << 24;
+    QTest::newRow("1,025 pages") << fixtures::tiffPages(1025) << 1025 << QSize(1025, 7) << 24;
+    QTest::newRow("100,000 pages") << fixtures::tiffPages(100000) << 100000 << QSize(100000, 7) << 2000;
     QTest::newRow("bigtiff of 100,000 pages")
-        << fixtures::tiffPages(100000, {.bigTiff = true}) << 100000 << QSize(100000, 7);
+        << fixtures::tiffPages(100000, {.bigTiff = true}) << 100000 << QSize(100000, 7) << 4050;
+    QTest::newRow("131,072 pages") << fixtures::tiffPages(131072) << 131072 << QSize(131072, 7) << 2600;
+    // A chain longer than that is not followed to its end, so nothing tells which page is the last.
+    QTest::newRow("131,073 pages") << fixtures::tiffPages(131073) << 0 << QSize() << 2600;
     // A chain that comes back to a page ends before it.
-    QTest::newRow("loop of 1 page") << fixtures::tiffPages(1, {.loopTo = 0}) << 1 << QSize(1, 7);
-    QTest::newRow("loop of 2 pages") << fixtures::tiffPages(2, {.loopTo = 0}) << 2 << QSize(2, 7);
-    QTest::newRow("loop of 3,000 pages") << fixtures::tiffPages(3000, {.loopTo = 0}) << 3000 << QSize(3000, 7);
+    QTest::newRow("loop of 1 page") << fixtures::tiffPages(1, {.loopTo = 0}) << 1 << QSize(1, 7) << 3;
+    QTest::newRow("loop of 2 pages") << fixtures::tiffPages(2, {.loopTo = 0}) << 2 << QSize(2, 7) << 3;
+    QTest::newRow("loop of 3,000 pages")
+        << fixtures::tiffPages(3000, {.loopTo = 0}) << 3000 << QSize(3000, 7) << 64;
     QTest::newRow("loop into the middle of 3,000 pages")
-        << fixtures::tiffPages(3000, {.bigEndian = true, .loopTo = 1500}) << 3000 << QSize(3000, 7);
+        << fixtures::tiffPages(3000, {.bigEndian = true, .loopTo = 1500}) << 3000 << QSize(3000, 7) << 64;
     // Walks through blocks and segments.
     QTest::newRow("gif of 64 MB in one-byte blocks")
-        << fixtures::gifOfTinyBlocks(QSize(640, 480), qint64(64) << 20) << 1 << QSize(640, 480);
+        << fixtures::gifOfTinyBlocks(QSize(640, 480), qint64(64) << 20) << 1 << QSize(640, 480) << 3;
     QTest::newRow("jpeg of 4,000 empty segments")
-        << fixtures::jpegBeforeFrame(QSize(640, 480), 4000, 0) << 1 << QSize(640, 480);
+        << fixtures::jpegBeforeFrame(QSize(640, 480), 4000, 0) << 1 << QSize(640, 480) << 6;
     QTest::newRow("jpeg of 100 KB fill bytes")
-        << fixtures::jpegBeforeFrame(QSize(640, 480), 0, 100000) << 1 << QSize(640, 480);
-    QTest::newRow("jpeg of 70,000 empty segments") << fixtures::jpegBeforeFrame(QSize(640, 480), 70000, 0) << 0
-                                                    << QSize();
-    QTest::newRow("jpeg of 2 MB fill bytes") << fixtures::jpegBeforeFrame(QSize(640, 480), 0, 2 << 20) << 0
-                                              << QSize();
+        << fixtures::jpegBeforeFrame(QSize(640, 480), 0, 100000) << 1 << QSize(640, 480) << 28;
+    QTest::newRow("jpeg of 70,000 empty segments")
+        << fixtures::jpegBeforeFrame(QSize(640, 480), 70000, 0) << 0 << QSize() << 68;
+    QTest::newRow("jpeg of 2 MB fill bytes")
+        << fixtures::jpegBeforeFrame(QSize(640, 480), 0, 2 << 20) << 0 << QSize() << 264;
 }
 
 void TestImageSource::boundedWorkOnCraftedFiles() {
     QFETCH(QByteArray, bytes);
     QFETCH(int, count);
     QFETCH(QSize, last);
+    QFETCH(int, maxReads);
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     const ImageSource source = ImageSource::fromDevice(buffer);
     QCOMPARE(source.count(), count);
-    QVERIFY2(source.reads() <= ih::readBudget(std::size_t(count)), QByteArray::number(source.reads()));
+    QVERIFY2(source.reads() <= std::uint64_t(maxReads), QByteArray::number(source.reads()));
     const auto decided = source.lastProperties();
     QCOMPARE(decided.has_value(), !last.isEmpty());
     if (decided) {
         QCOMPARE(*decided, (ImageProperties{quint32(last.width()), quint32(last.height())}));
         QCOMPARE(source.propertiesAtIndex(count - 1), decided);
     }
+}
+
+void TestImageSource::spreadChainsWithinTheBudget_data() {
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("sizesApart");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<int>("maxReads");
+
+    // Directories 8 KiB apart share no read: each page costs one, and one more when its sizes are
+    // stored apart from it. A walk that the budget stops is not measured at all: the last page it
+    // read is not the file's last.
+    QTest::newRow("5,000 pages") << 5000 << false << true << 5010;
+    QTest::newRow("20,000 pages") << 20000 << false << false << int(ih::kReadBudget);
+    QTest::newRow("4,000 pages, sizes apart") << 4000 << true << true << 8010;
+    QTest::newRow("6,000 pages, sizes apart") << 6000 << true << false << int(ih::kReadBudget);
+}
+
+void TestImageSource::spreadChainsWithinTheBudget() {
+    QFETCH(int, pages);
+    QFETCH(bool, sizesApart);
+    QFETCH(bool, opened);
+    QFETCH(int, maxReads);
+    QVERIFY(m_dir.isValid());
+    const QString path = m_dir.filePath(QStringLiteral("spread.tif"));
+    QVERIFY(fixtures::writeSpreadTiff(path, pages, 8192, sizesApart));
+    const ImageSource source(path);
+    QCOMPARE(source.isOpen(), opened);
+    QVERIFY2(source.reads() <= std::uint64_t(maxReads), QByteArray::number(source.reads()));
+    if (opened) {
+        QCOMPARE(source.count(), pages);
+        QCOMPARE(source.lastProperties(), (ImageProperties{quint32(pages), 7}));
+    } else {
+        QCOMPARE(source.count(), 0);
+        QVERIFY(!source.lastProperties());
+    }
+    QVERIFY(QFile::remove(path));
 }
 
 void TestImageSource::readsFromMemory() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace platform::imageheaders {
 
@@ -41,7 +42,8 @@ bool fits(const ByteSource &source, std::uint64_t offset, std::uint64_t n) {
 
 // Reads through a block of the source kept in memory, for walks over many small structures that
 // often lie close together: a read that falls in the block costs nothing, and any read of up to a
-// block's length costs at most one read of the source.
+// block's length costs at most one read of the source. Blocks are 4 KiB: a larger block makes every
+// read of structures lying far apart dearer, while those lying close together take few reads anyway.
 class Window {
 public:
     explicit Window(ByteSource &source) : m_source(source) {}
@@ -71,7 +73,7 @@ public:
 
 private:
     ByteSource &m_source;
-    std::array<unsigned char, 8192> m_block{};
+    std::array<unsigned char, 4096> m_block{};
     std::uint64_t m_base = 0;
     std::size_t m_length = 0;
 };
@@ -89,10 +91,6 @@ constexpr std::uint16_t kTagImageLength = 257;
 constexpr std::uint64_t kScanEntries = 256;
 constexpr std::uint64_t kMaxEntries = 65535;
 constexpr std::uint64_t kHeadEntries = 64;
-// Reads beyond one per page that the pages of one file may take together: for directories of more
-// than kHeadEntries entries and for values stored outside their entry. A page takes at most four
-// such reads, so a whole file stays within kReadBudget plus one read per page.
-constexpr std::uint64_t kTiffExtraReads = kReadBudget / 2;
 
 // The directory offsets met on a page chain: open addressing over a table of powers of two, where 0
 // (which ends a chain, so is never a directory) marks a free slot.
@@ -118,11 +116,11 @@ public:
 
 private:
     void grow() {
-        std::vector<std::uint64_t> old(m_slots.empty() ? 64 : m_slots.size() * 2, 0);
-        m_shift = 64 - std::countr_zero(old.size());
-        old.swap(m_slots);
+        const std::vector<std::uint64_t> previousSlots =
+            std::exchange(m_slots, std::vector<std::uint64_t>(m_slots.empty() ? 64 : m_slots.size() * 2, 0));
+        m_shift = 64 - std::countr_zero(m_slots.size());
         m_count = 0;
-        for (const std::uint64_t key : old) {
+        for (const std::uint64_t key : previousSlots) {
             if (key != 0)
                 insert(key);
         }
@@ -235,7 +233,6 @@ Format sniffFormat(ByteSource &source) {
 }
 
 std::optional<ImageSizes> readTiff(ByteSource &source) {
-    const std::uint64_t readsBefore = source.reads();
     std::array<unsigned char, 16> header{};
     if (!source.readAt(0, header.data(), 8))
         return std::nullopt;
@@ -271,16 +268,15 @@ std::optional<ImageSizes> readTiff(ByteSource &source) {
     Window window(source);
     Window values(source); // values stored out of line, which often lie together away from directories
     std::vector<unsigned char> directory;
-    while (offset != 0 && images.size() < kMaxImages && visited.insert(offset)) {
-        // A page costs one read; what a costly page takes beyond that is limited for the whole file.
-        if (source.reads() - readsBefore >= images.size() + kTiffExtraReads)
-            break;
+    while (offset != 0 && visited.insert(offset)) {
+        if (images.size() == kMaxImages)
+            return std::nullopt; // a chain longer than any real file: its last page is not reached
         // One read takes the entry count with the first entries and, for a directory of usual
         // size, the whole of it up to the link to the next one.
         if (!fits(source, offset, countSize))
             break;
-        const std::size_t headSize = static_cast<std::size_t>(std::min<std::uint64_t>(
-            source.size() - offset, countSize + kHeadEntries * entrySize + linkSize));
+        const std::size_t headSize = static_cast<std::size_t>(
+            std::min<std::uint64_t>(source.size() - offset, countSize + kHeadEntries * entrySize + linkSize));
         directory.resize(headSize);
         if (!window.read(offset, directory.data(), headSize))
             break;
@@ -316,7 +312,8 @@ std::optional<ImageSizes> readTiff(ByteSource &source) {
         // found, in one more read that takes the link too where it follows them.
         const std::uint64_t restTo = (widthSeen && heightSeen) ? inHead : scan;
         if (restTo > inHead) {
-            const std::uint64_t end = count <= kScanEntries ? linkAt + linkSize : countSize + restTo * entrySize;
+            const std::uint64_t end =
+                count <= kScanEntries ? linkAt + linkSize : countSize + restTo * entrySize;
             directory.resize(static_cast<std::size_t>(end));
             if (!window.read(offset + headSize, directory.data() + headSize,
                              static_cast<std::size_t>(end - headSize)))
@@ -335,7 +332,8 @@ std::optional<ImageSizes> readTiff(ByteSource &source) {
             break;
         offset = layout.bigTiff ? e.u64(link.data()) : e.u32(link.data());
     }
-    if (images.empty())
+    // A walk stopped by the budget tells nothing of the pages after the last one read.
+    if (images.empty() || source.outOfBudget())
         return std::nullopt;
     return images;
 }

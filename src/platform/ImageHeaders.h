@@ -2,7 +2,7 @@
 // Header readers for measuring image files without decoding them: PNG, JPEG, GIF, TIFF (classic and
 // BigTIFF) and Photoshop (PSD, and PSB for the large format). Everything reads through a ByteSource,
 // only at the few offsets it needs, and every walk through a file is bounded: a file of any size,
-// however it is made, costs a bounded number of small reads and no memory to speak of.
+// however it is made, costs at most kReadBudget small reads and no memory to speak of.
 //
 // Plain C++ without Qt, so that the fuzz targets can drive it from memory.
 
@@ -13,25 +13,36 @@
 
 namespace platform::imageheaders {
 
-// Random access to the bytes of a file or of a memory block. Every read is counted, so that what a
-// measurement costs can be checked.
+// What measuring one file may cost, every read of it counted, the pages of a TIFF included.
+constexpr std::uint64_t kReadBudget = 10000;
+
+// Random access to the bytes of a file or of a memory block. Every read is counted, and no more than
+// kReadBudget reads are made: a read beyond them fails, and the source is then out of budget.
 class ByteSource {
 public:
     virtual ~ByteSource() = default;
     virtual std::uint64_t size() const = 0;
-    // Reads exactly `n` bytes at `offset`; false when they are not all there.
+    // Reads exactly `n` bytes at `offset`; false when they are not all there or the budget is spent.
     bool readAt(std::uint64_t offset, void *out, std::size_t n) {
+        if (m_reads >= kReadBudget) {
+            m_outOfBudget = true;
+            return false;
+        }
         ++m_reads;
         return fetch(offset, out, n);
     }
-    // The reads asked of this source so far.
+    // The reads made of this source so far, at most kReadBudget.
     std::uint64_t reads() const { return m_reads; }
+    // True once a read was refused because the budget was spent: what was read by then is not known
+    // to be the whole.
+    bool outOfBudget() const { return m_outOfBudget; }
 
 protected:
     virtual bool fetch(std::uint64_t offset, void *out, std::size_t n) = 0;
 
 private:
     std::uint64_t m_reads = 0;
+    bool m_outOfBudget = false;
 };
 
 class MemorySource final : public ByteSource {
@@ -62,18 +73,14 @@ struct PixelSize {
 // One entry per image in file order; an image whose size cannot be read has no entry value.
 using ImageSizes = std::vector<std::optional<PixelSize>>;
 
-// What measuring one file may cost: this many reads, plus one for each image it lists (a TIFF page
-// chain is followed at one read a page).
-constexpr std::uint64_t kReadBudget = 10000;
-constexpr std::uint64_t readBudget(std::size_t images) { return kReadBudget + images; }
-
-// A TIFF page chain is followed to its end or to the first page met before, but no further than this
-// many pages, far more than any real file has (the last page listed then decides): a page costs at
-// most one read, a microsecond or so, and a few bytes of memory.
+// A TIFF page chain is followed to its end or to the first page met before. A chain longer than this
+// many pages, far more than any real file has, is not measured: a page costs a few bytes of memory
+// and, packed densely, a small part of a read.
 constexpr std::size_t kMaxImages = std::size_t(1) << 17;
 
 // The images of a file in any of the formats, by its signature. No value when the format is unknown
-// or its header cannot be read.
+// or its header cannot be read. Every reader gives no value when the source runs out of its budget
+// before the reader is done.
 std::optional<ImageSizes> readImage(ByteSource &source);
 
 // PNG: the size in the IHDR chunk. One image.
@@ -90,8 +97,9 @@ constexpr std::uint64_t kGifScanBytes = 1ull << 20;
 std::optional<ImageSizes> readGif(ByteSource &source);
 
 // The images of a TIFF or BigTIFF file: one per directory in the main chain, in one read a page for
-// directories of usual size. No value when the header is not TIFF or the first directory cannot be
-// read.
+// directories of usual size (pages lying close together share a read). No value when the header is
+// not TIFF, the first directory cannot be read, or the walk stopped before the chain's end, by the
+// budget or after kMaxImages pages: then the last page read need not be the file's last.
 std::optional<ImageSizes> readTiff(ByteSource &source);
 
 // Photoshop PSD (version 1) or PSB (version 2): one image, height before width in the header.

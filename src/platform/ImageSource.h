@@ -7,7 +7,9 @@
 // (platform/ImageHeaders.h), not by Qt's image readers: those read a file's metadata in full, which
 // for a hostile file can mean seconds of work and memory of the file's size. The format is decided
 // by the file's content; the file name must end in one of the accepted extensions. A file that is missing,
-// not a regular local file, truncated or not an image of these formats is simply not opened.
+// not a regular local file, truncated or not an image of these formats is simply not opened, and so is
+// a file whose measuring would take more reads than the readers' budget (a TIFF whose page chain is
+// too long or too spread out to follow to its end).
 
 #include <QIODevice>
 #include <QString>
@@ -54,7 +56,8 @@ public:
     std::optional<ImageProperties> propertiesAtIndex(int index) const;
     // The size that decides for the whole file: that of the last image that reports one.
     std::optional<ImageProperties> lastProperties() const;
-    // The reads of the file that measuring it took (0 when nothing was read).
+    // The reads of the file that measuring it took (0 when nothing was read), never more than the
+    // readers' budget.
     std::uint64_t reads() const { return m_reads; }
 
 private:

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QImageWriter>
 
+#include <utility>
+
 namespace fixtures {
 
 namespace {
@@ -173,6 +175,43 @@ QByteArray wideTiff(bool bigTiff, int directories, int entries) {
     return out;
 }
 
+bool writeSpreadTiff(const QString &path, int pages, qint64 gap, bool sizesApart) {
+    const bool be = false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray head = tiffHeader(false, be, quint64(gap));
+    if (file.write(head) != head.size())
+        return false;
+    for (int i = 0; i < pages; ++i) {
+        const quint64 at = quint64(gap) * quint64(i + 1);
+        const quint64 valuesAt = at + quint64(gap) / 2;
+        QByteArray directory;
+        QByteArray values;
+        put(directory, 2, 2, be);
+        for (const auto &[tag, value] : {std::pair{256, quint64(i) + 1}, std::pair{257, quint64(7)}}) {
+            put(directory, quint64(tag), 2, be);
+            put(directory, 4, 2, be); // LONG
+            if (sizesApart) {
+                // Two values do not fit in the entry: they are stored at `valuesAt`.
+                put(directory, 2, 4, be);
+                put(directory, valuesAt + quint64(values.size()), 4, be);
+                put(values, value, 4, be);
+                put(values, 0, 4, be);
+            } else {
+                put(directory, 1, 4, be);
+                put(directory, value, 4, be);
+            }
+        }
+        put(directory, i + 1 < pages ? at + quint64(gap) : 0, 4, be);
+        if (!file.seek(qint64(at)) || file.write(directory) != directory.size())
+            return false;
+        if (!values.isEmpty() && (!file.seek(qint64(valuesAt)) || file.write(values) != values.size()))
+            return false;
+    }
+    return true;
+}
+
 QByteArray gifOfTinyBlocks(QSize size, qint64 bytes) {
     QByteArray out("GIF89a");
     put(out, static_cast<quint64>(size.width()), 2, false);
@@ -182,7 +221,7 @@ QByteArray gifOfTinyBlocks(QSize size, qint64 bytes) {
     put(out, 0, 4, false);
     put(out, static_cast<quint64>(size.width()), 2, false);
     put(out, static_cast<quint64>(size.height()), 2, false);
-    out.append('\0');  // no local colour table
+    out.append('\0');   // no local colour table
     out.append('\x08'); // LZW code size
     out.append(QByteArray("\x01\x00", 2).repeated(bytes / 2));
     out.append("\0;", 2);

@@ -46,6 +46,12 @@ QByteArray tiffPages(int pages, const TiffOptions &options = {});
 // BigTIFF, so that no directory has a size.
 QByteArray wideTiff(bool bigTiff, int directories, int entries);
 
+// Writes to `path` a TIFF of `pages` pages whose directories lie `gap` bytes apart, the space between
+// them left as a hole (a sparse file), so that no two directories share a read: page i is (i + 1) x 7
+// pixels. With `sizesApart`, each page's width and height are stored out of line, half a gap after
+// its directory, so that each page takes a second read. False on failure.
+bool writeSpreadTiff(const QString &path, int pages, qint64 gap, bool sizesApart = false);
+
 // A GIF of `size` whose first frame's data is `bytes` long, all in sub-blocks of one byte.
 QByteArray gifOfTinyBlocks(QSize size, qint64 bytes);
 
