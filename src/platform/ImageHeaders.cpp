@@ -96,25 +96,34 @@ constexpr std::uint64_t kHeadEntries = 64;
 // (which ends a chain, so is never a directory) marks a free slot.
 class OffsetSet {
 public:
-    // False when `key` was there already.
-    bool insert(std::uint64_t key) {
-        if ((m_count + 1) * 2 > m_slots.size())
-            grow();
-        const std::size_t mask = m_slots.size() - 1;
-        // Multiplicative hashing: the product's high bits mix all of the key's bits.
-        for (std::size_t i = static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> m_shift);;
-             i = (i + 1) & mask) {
+    bool contains(std::uint64_t key) const {
+        if (m_slots.empty())
+            return false;
+        for (std::size_t i = slot(key);; i = (i + 1) & (m_slots.size() - 1)) {
             if (m_slots[i] == key)
-                return false;
-            if (m_slots[i] == 0) {
-                m_slots[i] = key;
-                ++m_count;
                 return true;
-            }
+            if (m_slots[i] == 0)
+                return false;
         }
     }
 
+    // `key` must not be there yet.
+    void insert(std::uint64_t key) {
+        if ((m_count + 1) * 2 > m_slots.size())
+            grow();
+        std::size_t i = slot(key);
+        while (m_slots[i] != 0)
+            i = (i + 1) & (m_slots.size() - 1);
+        m_slots[i] = key;
+        ++m_count;
+    }
+
 private:
+    // Multiplicative hashing: the product's high bits mix all of the key's bits.
+    std::size_t slot(std::uint64_t key) const {
+        return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> m_shift);
+    }
+
     void grow() {
         const std::vector<std::uint64_t> previousSlots =
             std::exchange(m_slots, std::vector<std::uint64_t>(m_slots.empty() ? 64 : m_slots.size() * 2, 0));
@@ -268,9 +277,13 @@ std::optional<ImageSizes> readTiff(ByteSource &source) {
     Window window(source);
     Window values(source); // values stored out of line, which often lie together away from directories
     std::vector<unsigned char> directory;
-    while (offset != 0 && visited.insert(offset)) {
+    // The chain ends at a link of 0 or at a page met before.
+    while (offset != 0 && !visited.contains(offset)) {
+        // A chain longer than any real file: its last page is not reached. (Asked before the page
+        // is taken in, so that a chain one page too long costs no more memory than the longest.)
         if (images.size() == kMaxImages)
-            return std::nullopt; // a chain longer than any real file: its last page is not reached
+            return std::nullopt;
+        visited.insert(offset);
         // One read takes the entry count with the first entries and, for a directory of usual
         // size, the whole of it up to the link to the next one.
         if (!fits(source, offset, countSize))
