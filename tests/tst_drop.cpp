@@ -432,8 +432,8 @@ void TestDrop::dropOverControls() {
         QVERIFY2(tested.contains(QLatin1String(name)), name);
 }
 
-// Needs the print-size methods and the pixel fields' handlers: the drop ends with the print size
-// at the image resolution and the document size of the image.
+// The drop ends with the print size at the image resolution and the document size of the image,
+// in the unit chosen; without a resolution the print size is emptied.
 void TestDrop::printSizesAfterDrop() {
     const QString path = file("photo.png", png3000x2000());
     QVERIFY(win->bmm()->isChecked());
@@ -459,8 +459,8 @@ void TestDrop::printSizesAfterDrop() {
     QCOMPARE(win->cmf()->text(), QString());
 }
 
-// Needs the page selector's handler: the drop chooses "Digital Originals" as a click on that
-// segment does, so the image resolution can be typed afterwards.
+// The drop chooses "Digital Originals" as a click on that segment does, so the image resolution
+// can be typed afterwards.
 void TestDrop::segmentChoiceAfterDrop() {
     QVERIFY(win->skandpi()->isReadOnly());
     drop({file("photo.png", png3000x2000())});
