@@ -362,6 +362,7 @@ private:
     void bindAccessors();
     void connectHandlers();
     void runOpenHandlers();
+    // The registry of named controls and Qt's window events passed on (ZuzivuvWin.cpp).
     void registerControl(const QString &name, int index, QWidget *control);
     void wireWindowEvents();
     QPoint toParent(const QWidget *parent, const QPoint &windowPos) const;
