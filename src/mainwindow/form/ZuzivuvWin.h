@@ -353,11 +353,12 @@ private:
     ZuzivuvWin();
 
     // The form from its control table (controltable.cpp): the window, every control, the
-    // keyboard focus order.
+    // keyboard focus order, and the move from window coordinates into a parent's.
     void Layout();
     void CreateControls();
     QWidget *buildControl(int record);
     void applyTabOrder();
+    QPoint toParent(const QWidget *parent, const QPoint &windowPos) const;
     // The controls' typed hook-up (controlhookup.cpp): accessors, event handlers, opening handlers.
     void bindAccessors();
     void connectHandlers();
@@ -365,7 +366,6 @@ private:
     // The registry of named controls and Qt's window events passed on (ZuzivuvWin.cpp).
     void registerControl(const QString &name, int index, QWidget *control);
     void wireWindowEvents();
-    QPoint toParent(const QWidget *parent, const QPoint &windowPos) const;
 
     QVector<RegisteredControl> registry_;
     QHash<QString, QWidget *> byName_;
