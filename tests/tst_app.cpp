@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QVersionNumber>
 
 #include <cmath>
 
@@ -88,13 +89,17 @@ void TestApp::fieldsStartAtZero() {
     QCOMPARE(app->isoIkkunaKoko, false);
 }
 
+// The version fields hold the version that CMakeLists.txt declares; the short version is its major
+// and minor number, and the long one names it.
 void TestApp::versionData() {
-    QCOMPARE(version::ShortVersion(), "3.7");
-    QCOMPARE(version::MajorVersion, 3);
-    QCOMPARE(version::MinorVersion, 7);
-    QCOMPARE(version::BugVersion, 0);
-    QCOMPARE(version::StageCode, 3);
-    QCOMPARE(version::NonReleaseVersion, 23);
+    const QVersionNumber declared = QVersionNumber::fromString(QStringLiteral(VANTOLI_DECLARED_VERSION));
+    QCOMPARE(declared.segmentCount(), 3);
+    QCOMPARE(version::MajorVersion, declared.majorVersion());
+    QCOMPARE(version::MinorVersion, declared.minorVersion());
+    QCOMPARE(version::BugVersion, declared.microVersion());
+    QCOMPARE(version::ShortVersion(),
+             QStringLiteral("%1.%2").arg(declared.majorVersion()).arg(declared.minorVersion()));
+    QVERIFY(version::LongVersion().contains(QStringLiteral("Vantoli ") + version::ShortVersion()));
 }
 
 void TestApp::fileTypes() {

@@ -22,6 +22,7 @@
 #include <QStyleOption>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QVersionNumber>
 
 #include <memory>
 
@@ -63,6 +64,7 @@ private slots:
     void overflowPicturesWhenDrawn();
     void groupFramesAsTheStyleDrawsThem();
     void applicationFontIsThePlatforms();
+    void applicationVersionIsTheDeclaredOne();
     void everyControlMadeWithTheForm();
     void shadesWrittenWhileTheSmallFormShows_data();
     void shadesWrittenWhileTheSmallFormShows();
@@ -231,6 +233,14 @@ void TestStartup::applicationFontIsThePlatforms() {
     QCOMPARE(frame.pixelSize(), kSystemFontSize);
     QCOMPARE(frame.families(), designFont(kSystemFontSize).families());
     QVERIFY(frame.bold());
+}
+
+// The application's version field holds the version that CMakeLists.txt declares, by its major and
+// minor number.
+void TestStartup::applicationVersionIsTheDeclaredOne() {
+    const QVersionNumber declared = QVersionNumber::fromString(QStringLiteral(VANTOLI_DECLARED_VERSION));
+    QCOMPARE(QCoreApplication::applicationVersion(),
+             QStringLiteral("%1.%2").arg(declared.majorVersion()).arg(declared.minorVersion()));
 }
 
 // The form is built whole as the window opens: every control of the table, in creation order,

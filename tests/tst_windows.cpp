@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QVersionNumber>
 #include <QWindow>
 
 namespace {
@@ -442,7 +443,10 @@ void TestWindows::aboutWindowContent() {
 
     QCOMPARE(about->Label1()->text(), QStringLiteral("Vantoli"));
     QVERIFY(about->Label1()->font().bold());
-    QCOMPARE(about->StaticText1()->text(), QStringLiteral("Version  3.7"));
+    // The version that CMakeLists.txt declares, by its major and minor number.
+    const QVersionNumber declared = QVersionNumber::fromString(QStringLiteral(VANTOLI_DECLARED_VERSION));
+    QCOMPARE(about->StaticText1()->text(),
+             QStringLiteral("Version  %1.%2").arg(declared.majorVersion()).arg(declared.minorVersion()));
     QCOMPARE(about->Label3()->text(), kieliversiot::kKaannettyKielelle());
     QVERIFY(!about->Label2()->text().isEmpty());
     for (QLabel *label : {about->StaticText1(), about->Label1(), about->Label2(), about->Label3()}) {
