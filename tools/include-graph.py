@@ -8,7 +8,8 @@ widgets; platform/ (our small layers over the system) uses no widget layer of ou
 texts/ and calc/ are Qt Core only. Qt's include root is on their path all the same (Qt Core's
 headers include each other through it), so a header of Qt Gui or Qt Widgets would compile there:
 this check refuses it. A bare class header such as <QString> counts as Qt Core's when Qt Core's
-header folder holds it; any other Qt header, <QtCore/...> aside, is refused.
+header folder holds it; any other Qt header, <QtCore/...> aside, is refused. A quoted include that
+is no file of the tree ("QtGui/QColor" reaches Qt's headers as well) is judged by the same rule.
 
 Usage: tools/include-graph.py [--graph] [--qt-headers DIR] [SRC_FOLDER]
 DIR is Qt's include root; without it, qtpaths6 is asked. Prints what it finds and exits 1 when
@@ -59,7 +60,7 @@ def qt_core_headers():
 
 
 def non_core_qt(header, core_folder):
-    """Whether an angle-bracket include is a Qt header outside Qt Core."""
+    """Whether an include found on the include path is a Qt header outside Qt Core."""
     first, _, rest = header.partition('/')
     if rest:  # <QtGui/qcolor.h>, <QtCore/QString>
         return first.startswith('Qt') and first != 'QtCore'
@@ -81,10 +82,13 @@ def main():
             node = os.path.splitext(rel)[0]
             with open(path, encoding='utf-8') as f:
                 text = f.read()
-            qt_includes[node] = qt_includes.get(node, []) + SYSTEM_INCLUDE.findall(text)
+            qt_includes[node] = qt_includes.get(node, []) + [(h, f'<{h}>') for h in SYSTEM_INCLUDE.findall(text)]
             for inc in INCLUDE.findall(text):
                 target = os.path.splitext(inc)[0]
-                if target != node and os.path.exists(os.path.join(SRC, inc)):
+                if not os.path.exists(os.path.join(SRC, inc)):
+                    if not os.path.exists(os.path.join(root, inc)):
+                        qt_includes[node].append((inc, f'"{inc}"'))  # found on the include path, Qt's among it
+                elif target != node:
                     edges.setdefault(node, set()).add(target)
             edges.setdefault(node, set())
 
@@ -108,9 +112,9 @@ def main():
         if core_folder is None:
             problems.append(f'qt: cannot find Qt Core\'s headers to check {node}')
             continue
-        for header in headers:
+        for header, written in headers:
             if non_core_qt(header, core_folder):
-                problems.append(f'layer: {node} includes <{header}>, which is not Qt Core')
+                problems.append(f'layer: {node} includes {written}, which is not Qt Core')
 
     # Tarjan's strongly connected components: any component of more than one node is a circle.
     index, low, stack, on_stack, counter = {}, {}, [], set(), [0]
