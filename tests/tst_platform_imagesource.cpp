@@ -120,128 +120,144 @@ void TestImageSource::measuresFiles_data() {
     QTest::addColumn<bool>("opened");
     QTest::addColumn<int>("count");
     QTest::addColumn<QSize>("last"); // the size that decides; empty when none
+    // The reads the file takes: a reader that reads a header twice, or a structure again that its
+    // first read took in, fails the row.
+    QTest::addColumn<int>("maxReads");
 
     using fixtures::TiffPage;
     const QByteArray png = pngBytes(QSize(300, 200));
     const QByteArray jpeg = fixtures::qtImage("jpeg", QSize(64, 48));
 
-    QTest::newRow("png") << "a.png" << png << true << 1 << QSize(300, 200);
-    QTest::newRow("jpeg") << "a.jpg" << jpeg << true << 1 << QSize(64, 48);
+    QTest::newRow("png") << "a.png" << png << true << 1 << QSize(300, 200) << 2;
+    QTest::newRow("jpeg") << "a.jpg" << jpeg << true << 1 << QSize(64, 48) << 3;
     QTest::newRow("png claiming the largest size")
-        << "a.png" << pngHeader(0x7fffffff, 1) << true << 1 << QSize(0x7fffffff, 1);
+        << "a.png" << pngHeader(0x7fffffff, 1) << true << 1 << QSize(0x7fffffff, 1) << 2;
     QTest::newRow("png with inflating text chunks")
-        << "a.png" << withTextBomb(png) << true << 1 << QSize(300, 200);
+        << "a.png" << withTextBomb(png) << true << 1 << QSize(300, 200) << 2;
     QTest::newRow("progressive jpeg")
         << "a.jpg" << fixtures::jpegSegments({{0xe0, "JFIF"}, {0xc2, fixtures::jpegFrame(QSize(4000, 3000))}})
-        << true << 1 << QSize(4000, 3000);
+        << true << 1 << QSize(4000, 3000) << 3;
     QTest::newRow("jpeg with many segments before its frame")
         << "a.jpg"
         << fixtures::jpegSegments(
                QList<QPair<quint8, QByteArray>>(2000, {quint8(0xe1), QByteArray(1000, 'x')}) +
                QList<QPair<quint8, QByteArray>>{{0xc0, fixtures::jpegFrame(QSize(640, 480))}})
-        << true << 1 << QSize(640, 480);
+        << true << 1 << QSize(640, 480) << 403;
     QTest::newRow("jpeg with fill bytes")
         << "a.jpg"
         << fixtures::jpegSegments({{0xc1, fixtures::jpegFrame(QSize(9, 8))}}).insert(2, "\xff\xff\xff")
-        << true << 1 << QSize(9, 8);
-    QTest::newRow("gif") << "a.gif" << fixtures::gif(QSize(40, 30)) << true << 1 << QSize(40, 30);
+        << true << 1 << QSize(9, 8) << 3;
+    QTest::newRow("gif") << "a.gif" << fixtures::gif(QSize(40, 30)) << true << 1 << QSize(40, 30) << 3;
     // Every frame of a GIF has the screen's size, so one image stands for them all.
-    QTest::newRow("animated gif") << "a.gif" << fixtures::gif(QSize(40, 30), 3) << true << 1 << QSize(40, 30);
+    QTest::newRow("animated gif") << "a.gif" << fixtures::gif(QSize(40, 30), 3) << true << 1 << QSize(40, 30)
+                                  << 3;
     QTest::newRow("gif frames smaller than the screen")
-        << "a.gif" << fixtures::gif(QSize(40, 30), 2, QSize(4, 3)) << true << 1 << QSize(40, 30);
+        << "a.gif" << fixtures::gif(QSize(40, 30), 2, QSize(4, 3)) << true << 1 << QSize(40, 30) << 3;
     QTest::newRow("gif screen without size takes the first frame's")
-        << "a.gif" << fixtures::gif(QSize(0, 0), 2, QSize(25, 15)) << true << 1 << QSize(25, 15);
+        << "a.gif" << fixtures::gif(QSize(0, 0), 2, QSize(25, 15)) << true << 1 << QSize(25, 15) << 3;
     QTest::newRow("gif of many frames")
-        << "a.gif" << fixtures::gif(QSize(2, 2), 1500) << true << 1 << QSize(2, 2);
+        << "a.gif" << fixtures::gif(QSize(2, 2), 1500) << true << 1 << QSize(2, 2) << 3;
     QTest::newRow("gif cut in its second frame")
-        << "a.gif" << truncated(fixtures::gif(QSize(40, 30), 2), 70) << true << 1 << QSize(40, 30);
+        << "a.gif" << truncated(fixtures::gif(QSize(40, 30), 2), 70) << true << 1 << QSize(40, 30) << 3;
     QTest::newRow("gif cut in its first frame")
-        << "a.gif" << truncated(fixtures::gif(QSize(40, 30), 2), 32) << false << 0 << QSize();
+        << "a.gif" << truncated(fixtures::gif(QSize(40, 30), 2), 32) << false << 0 << QSize() << 3;
     QTest::newRow("qt tiff") << "a.tif" << fixtures::qtImage("tiff", QSize(120, 90)) << true << 1
-                             << QSize(120, 90);
+                             << QSize(120, 90) << 3;
     QTest::newRow("two-page tiff, last wins")
-        << "a.tiff" << fixtures::tiff({{3000, 2000}, {640, 480}}) << true << 2 << QSize(640, 480);
+        << "a.tiff" << fixtures::tiff({{3000, 2000}, {640, 480}}) << true << 2 << QSize(640, 480) << 3;
     QTest::newRow("big-endian tiff with short values")
         << "a.tif" << fixtures::tiff({{TiffPage{700, 500, true}}}, {.bigEndian = true}) << true << 1
-        << QSize(700, 500);
+        << QSize(700, 500) << 3;
     QTest::newRow("bigtiff") << "a.tif" << fixtures::tiff({{5000, 4000}, {4000, 5000}}, {.bigTiff = true})
-                             << true << 2 << QSize(4000, 5000);
+                             << true << 2 << QSize(4000, 5000) << 4;
     QTest::newRow("big-endian bigtiff")
         << "a.tif" << fixtures::tiff({{TiffPage{12, 34, true}}}, {.bigEndian = true, .bigTiff = true}) << true
-        << 1 << QSize(12, 34);
+        << 1 << QSize(12, 34) << 4;
     QTest::newRow("tiff chain looping back")
-        << "a.tif" << fixtures::tiff({{10, 20}, {30, 40}}, {.loopTo = 0}) << true << 2 << QSize(30, 40);
+        << "a.tif" << fixtures::tiff({{10, 20}, {30, 40}}, {.loopTo = 0}) << true << 2 << QSize(30, 40) << 3;
     QTest::newRow("tiff page without size keeps the earlier one")
-        << "a.tif" << fixtures::tiff({{10, 20}, {TiffPage{std::nullopt, 40}}}) << true << 2 << QSize(10, 20);
+        << "a.tif" << fixtures::tiff({{10, 20}, {TiffPage{std::nullopt, 40}}}) << true << 2 << QSize(10, 20)
+        << 3;
     QTest::newRow("tiff without any size")
-        << "a.tif" << fixtures::tiff({{TiffPage{std::nullopt, std::nullopt}}}) << true << 1 << QSize();
-    QTest::newRow("tiff of width 0") << "a.tif" << fixtures::tiff({{0, 20}}) << true << 1 << QSize();
-    QTest::newRow("psd") << "a.psd" << fixtures::psd(1, 3000, 2000) << true << 1 << QSize(3000, 2000);
+        << "a.tif" << fixtures::tiff({{TiffPage{std::nullopt, std::nullopt}}}) << true << 1 << QSize() << 3;
+    // A chain cut short ends at its last whole page, which decides; libtiff counts the pages so too.
+    const QByteArray threePages = fixtures::tiff({{3000, 2000}, {640, 480}, {1200, 900}});
+    const qsizetype thirdDirectory = 8 + 2 * 66; // after the header and two directories of 5 entries
+    QTest::newRow("three-page tiff cut before its third directory")
+        << "a.tif" << truncated(threePages, thirdDirectory) << true << 2 << QSize(640, 480) << 3;
+    QTest::newRow("three-page tiff cut inside its third directory")
+        << "a.tif" << truncated(threePages, thirdDirectory + 30) << true << 2 << QSize(640, 480) << 3;
+    QTest::newRow("tiff of width 0") << "a.tif" << fixtures::tiff({{0, 20}}) << true << 1 << QSize() << 3;
+    QTest::newRow("psd") << "a.psd" << fixtures::psd(1, 3000, 2000) << true << 1 << QSize(3000, 2000) << 2;
     QTest::newRow("psb, large format")
-        << "a.psd" << fixtures::psd(2, 250000, 120000) << true << 1 << QSize(250000, 120000);
+        << "a.psd" << fixtures::psd(2, 250000, 120000) << true << 1 << QSize(250000, 120000) << 2;
     QTest::newRow("psd height before width")
-        << "a.psd" << fixtures::psd(1, 1, 29999) << true << 1 << QSize(1, 29999);
+        << "a.psd" << fixtures::psd(1, 1, 29999) << true << 1 << QSize(1, 29999) << 2;
     QTest::newRow("psd header alone")
-        << "a.psd" << fixtures::psd(1, 8, 9).left(26) << true << 1 << QSize(8, 9);
+        << "a.psd" << fixtures::psd(1, 8, 9).left(26) << true << 1 << QSize(8, 9) << 2;
 
     // The content decides the format; the name only has to be accepted.
-    QTest::newRow("png named jpg") << "a.jpg" << png << true << 1 << QSize(300, 200);
-    QTest::newRow("psd named PNG") << "B.PNG" << fixtures::psd(1, 5, 6) << true << 1 << QSize(5, 6);
-    QTest::newRow("upper-case extension") << "A.TIF" << fixtures::tiff({{7, 8}}) << true << 1 << QSize(7, 8);
+    QTest::newRow("png named jpg") << "a.jpg" << png << true << 1 << QSize(300, 200) << 2;
+    QTest::newRow("psd named PNG") << "B.PNG" << fixtures::psd(1, 5, 6) << true << 1 << QSize(5, 6) << 2;
+    QTest::newRow("upper-case extension")
+        << "A.TIF" << fixtures::tiff({{7, 8}}) << true << 1 << QSize(7, 8) << 3;
 
     // Names outside the set are not read at all.
-    QTest::newRow("png named txt") << "a.txt" << png << false << 0 << QSize();
-    QTest::newRow("png named jpeg") << "a.jpeg" << png << false << 0 << QSize();
+    QTest::newRow("png named txt") << "a.txt" << png << false << 0 << QSize() << 0;
+    QTest::newRow("png named jpeg") << "a.jpeg" << png << false << 0 << QSize() << 0;
 
     // Broken files are not opened.
-    QTest::newRow("empty") << "a.png" << QByteArray() << false << 0 << QSize();
-    QTest::newRow("junk") << "a.jpg" << QByteArray("this is no picture at all\n") << false << 0 << QSize();
-    QTest::newRow("zero bytes") << "a.tif" << QByteArray(4096, '\0') << false << 0 << QSize();
-    QTest::newRow("png signature only") << "a.png" << truncated(png, 8) << false << 0 << QSize();
-    QTest::newRow("png cut in its header") << "a.png" << truncated(png, 20) << false << 0 << QSize();
-    QTest::newRow("jpeg start only") << "a.jpg" << truncated(jpeg, 4) << false << 0 << QSize();
+    QTest::newRow("empty") << "a.png" << QByteArray() << false << 0 << QSize() << 1;
+    QTest::newRow("junk") << "a.jpg" << QByteArray("this is no picture at all\n") << false << 0 << QSize()
+                          << 1;
+    QTest::newRow("zero bytes") << "a.tif" << QByteArray(4096, '\0') << false << 0 << QSize() << 1;
+    QTest::newRow("png signature only") << "a.png" << truncated(png, 8) << false << 0 << QSize() << 2;
+    QTest::newRow("png cut in its header") << "a.png" << truncated(png, 20) << false << 0 << QSize() << 2;
+    QTest::newRow("jpeg start only") << "a.jpg" << truncated(jpeg, 4) << false << 0 << QSize() << 3;
     QTest::newRow("jpeg scan before any frame")
         << "a.jpg" << fixtures::jpegSegments({{0xda, "scan"}, {0xc0, fixtures::jpegFrame(QSize(9, 8))}})
-        << false << 0 << QSize();
+        << false << 0 << QSize() << 3;
     QTest::newRow("jpeg height given later")
         << "a.jpg" << fixtures::jpegSegments({{0xc0, fixtures::jpegFrame(QSize(9, 0))}}) << false << 0
-        << QSize();
+        << QSize() << 3;
     QTest::newRow("jpeg with endless segments")
         << "a.jpg" << fixtures::jpegSegments(QList<QPair<quint8, QByteArray>>(5000, {quint8(0xfe), "note"}))
-        << false << 0 << QSize();
+        << false << 0 << QSize() << 12;
     QTest::newRow("jpeg segment running past the end")
         << "a.jpg" << truncated(fixtures::jpegSegments({{0xc0, fixtures::jpegFrame(QSize(9, 8))}}), 8)
-        << false << 0 << QSize();
+        << false << 0 << QSize() << 3;
     QTest::newRow("png header chunk of wrong length")
-        << "a.png" << pngHeader(10, 10, 8, 2, 14) << false << 0 << QSize();
-    QTest::newRow("png of width 0") << "a.png" << pngHeader(0, 10) << false << 0 << QSize();
-    QTest::newRow("png too wide") << "a.png" << pngHeader(0x80000000, 10) << false << 0 << QSize();
-    QTest::newRow("png of depth 3") << "a.png" << pngHeader(10, 10, 3) << false << 0 << QSize();
-    QTest::newRow("png of colour type 5") << "a.png" << pngHeader(10, 10, 8, 5) << false << 0 << QSize();
+        << "a.png" << pngHeader(10, 10, 8, 2, 14) << false << 0 << QSize() << 2;
+    QTest::newRow("png of width 0") << "a.png" << pngHeader(0, 10) << false << 0 << QSize() << 2;
+    QTest::newRow("png too wide") << "a.png" << pngHeader(0x80000000, 10) << false << 0 << QSize() << 2;
+    QTest::newRow("png of depth 3") << "a.png" << pngHeader(10, 10, 3) << false << 0 << QSize() << 2;
+    QTest::newRow("png of colour type 5") << "a.png" << pngHeader(10, 10, 8, 5) << false << 0 << QSize() << 2;
     QTest::newRow("gif without frames")
-        << "a.gif" << truncated(fixtures::gif(QSize(4, 4)), 19) + ';' << false << 0 << QSize();
+        << "a.gif" << truncated(fixtures::gif(QSize(4, 4)), 19) + ';' << false << 0 << QSize() << 3;
     QTest::newRow("gif cut in its header")
-        << "a.gif" << truncated(fixtures::gif(QSize(4, 4)), 9) << false << 0 << QSize();
-    QTest::newRow("tiff header only") << "a.tif" << QByteArray("II*\0\x08\0\0\0", 8) << false << 0 << QSize();
+        << "a.gif" << truncated(fixtures::gif(QSize(4, 4)), 9) << false << 0 << QSize() << 2;
+    QTest::newRow("tiff header only")
+        << "a.tif" << QByteArray("II*\0\x08\0\0\0", 8) << false << 0 << QSize() << 2;
     QTest::newRow("tiff directory beyond the end")
-        << "a.tif" << QByteArray("MM\0*\x7f\xff\xff\xff", 8) << false << 0 << QSize();
+        << "a.tif" << QByteArray("MM\0*\x7f\xff\xff\xff", 8) << false << 0 << QSize() << 2;
     QTest::newRow("tiff without directory")
-        << "a.tif" << QByteArray("II*\0\0\0\0\0", 8) << false << 0 << QSize();
+        << "a.tif" << QByteArray("II*\0\0\0\0\0", 8) << false << 0 << QSize() << 2;
     QTest::newRow("tiff cut in its directory")
-        << "a.tif" << truncated(fixtures::tiff({{10, 20}}), 20) << false << 0 << QSize();
+        << "a.tif" << truncated(fixtures::tiff({{10, 20}}), 20) << false << 0 << QSize() << 3;
     QTest::newRow("bigtiff with bad offset size")
-        << "a.tif" << QByteArray("II+\0\x04\0\0\0\x10\0\0\0\0\0\0\0", 16) << false << 0 << QSize();
+        << "a.tif" << QByteArray("II+\0\x04\0\0\0\x10\0\0\0\0\0\0\0", 16) << false << 0 << QSize() << 3;
     QTest::newRow("psd cut in its header")
-        << "a.psd" << fixtures::psd(1, 8, 9).left(25) << false << 0 << QSize();
-    QTest::newRow("psd version 3") << "a.psd" << fixtures::psd(3, 8, 9) << false << 0 << QSize();
-    QTest::newRow("psd of width 0") << "a.psd" << fixtures::psd(1, 0, 9) << false << 0 << QSize();
+        << "a.psd" << fixtures::psd(1, 8, 9).left(25) << false << 0 << QSize() << 2;
+    QTest::newRow("psd version 3") << "a.psd" << fixtures::psd(3, 8, 9) << false << 0 << QSize() << 2;
+    QTest::newRow("psd of width 0") << "a.psd" << fixtures::psd(1, 0, 9) << false << 0 << QSize() << 2;
     QTest::newRow("psd too wide for version 1")
-        << "a.psd" << fixtures::psd(1, 30001, 9) << false << 0 << QSize();
-    QTest::newRow("psb too wide") << "a.psd" << fixtures::psd(2, 300001, 9) << false << 0 << QSize();
-    QTest::newRow("psd without channels") << "a.psd" << fixtures::psd(1, 8, 9, 0) << false << 0 << QSize();
-    QTest::newRow("psd of depth 7") << "a.psd" << fixtures::psd(1, 8, 9, 3, 7) << false << 0 << QSize();
+        << "a.psd" << fixtures::psd(1, 30001, 9) << false << 0 << QSize() << 2;
+    QTest::newRow("psb too wide") << "a.psd" << fixtures::psd(2, 300001, 9) << false << 0 << QSize() << 2;
+    QTest::newRow("psd without channels")
+        << "a.psd" << fixtures::psd(1, 8, 9, 0) << false << 0 << QSize() << 2;
+    QTest::newRow("psd of depth 7") << "a.psd" << fixtures::psd(1, 8, 9, 3, 7) << false << 0 << QSize() << 2;
     QTest::newRow("psd of unknown mode")
-        << "a.psd" << fixtures::psd(1, 8, 9, 3, 8, 12) << false << 0 << QSize();
+        << "a.psd" << fixtures::psd(1, 8, 9, 3, 8, 12) << false << 0 << QSize() << 2;
 }
 
 void TestImageSource::measuresFiles() {
@@ -250,6 +266,7 @@ void TestImageSource::measuresFiles() {
     QFETCH(bool, opened);
     QFETCH(int, count);
     QFETCH(QSize, last);
+    QFETCH(int, maxReads);
     QVERIFY(m_dir.isValid());
     QVERIFY(!bytes.isNull() || name == QLatin1String("a.png"));
     const QString path =
@@ -260,7 +277,7 @@ void TestImageSource::measuresFiles() {
     const ImageSource source(path);
     QCOMPARE(source.isOpen(), opened);
     QCOMPARE(source.count(), count);
-    QVERIFY(source.reads() <= ih::kReadBudget);
+    QVERIFY2(source.reads() <= std::uint64_t(maxReads), QByteArray::number(source.reads()));
     const auto decided = source.lastProperties();
     if (last.isEmpty()) {
         QVERIFY(!decided);
@@ -445,15 +462,15 @@ void TestImageSource::spreadChainsWithinTheBudget_data() {
     QTest::addColumn<int>("pages");
     QTest::addColumn<bool>("sizesApart");
     QTest::addColumn<bool>("opened");
-    QTest::addColumn<int>("maxReads");
+    QTest::addColumn<int>("maxReads"); // 0 where the budget stops the walk, which then takes it whole
 
     // Directories 8 KiB apart share no read: each page costs one, and one more when its sizes are
     // stored apart from it. A walk that the budget stops is not measured at all: the last page it
     // read is not the file's last.
     QTest::newRow("5,000 pages") << 5000 << false << true << 5010;
-    QTest::newRow("20,000 pages") << 20000 << false << false << int(ih::kReadBudget);
+    QTest::newRow("20,000 pages") << 20000 << false << false << 0;
     QTest::newRow("4,000 pages, sizes apart") << 4000 << true << true << 8010;
-    QTest::newRow("6,000 pages, sizes apart") << 6000 << true << false << int(ih::kReadBudget);
+    QTest::newRow("6,000 pages, sizes apart") << 6000 << true << false << 0;
 }
 
 void TestImageSource::spreadChainsWithinTheBudget() {
@@ -466,7 +483,10 @@ void TestImageSource::spreadChainsWithinTheBudget() {
     QVERIFY(fixtures::writeSpreadTiff(path, pages, 8192, sizesApart));
     const ImageSource source(path);
     QCOMPARE(source.isOpen(), opened);
-    QVERIFY2(source.reads() <= std::uint64_t(maxReads), QByteArray::number(source.reads()));
+    if (maxReads > 0)
+        QVERIFY2(source.reads() <= std::uint64_t(maxReads), QByteArray::number(source.reads()));
+    else
+        QCOMPARE(source.reads(), ih::kReadBudget);
     if (opened) {
         QCOMPARE(source.count(), pages);
         QCOMPARE(source.lastProperties(), (ImageProperties{quint32(pages), 7}));

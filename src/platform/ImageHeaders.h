@@ -97,9 +97,11 @@ constexpr std::uint64_t kGifScanBytes = 1ull << 20;
 std::optional<ImageSizes> readGif(ByteSource &source);
 
 // The images of a TIFF or BigTIFF file: one per directory in the main chain, in one read a page for
-// directories of usual size (pages lying close together share a read). No value when the header is
-// not TIFF, the first directory cannot be read, or the walk stopped before the chain's end, by the
-// budget or after kMaxImages pages: then the last page read need not be the file's last.
+// directories of usual size (pages lying close together share a read). A chain that breaks off (a
+// link past the end of the file, a directory that runs past it or claims more than 65,535 entries, a
+// read that fails) ends at the last whole page, as libtiff ends it. No value when the header is not
+// TIFF, the first directory cannot be read, or the walk stopped before the chain's end, by the budget
+// or after kMaxImages pages: then the last page read need not be the file's last.
 std::optional<ImageSizes> readTiff(ByteSource &source);
 
 // Photoshop PSD (version 1) or PSB (version 2): one image, height before width in the header.

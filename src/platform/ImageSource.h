@@ -6,10 +6,13 @@
 // JPEG, PNG, GIF, TIFF and Photoshop files (PSD and PSB) are measured by our own header readers
 // (platform/ImageHeaders.h), not by Qt's image readers: those read a file's metadata in full, which
 // for a hostile file can mean seconds of work and memory of the file's size. The format is decided
-// by the file's content; the file name must end in one of the accepted extensions. A file that is missing,
-// not a regular local file, truncated or not an image of these formats is simply not opened, and so is
-// a file whose measuring would take more reads than the readers' budget (a TIFF whose page chain is
-// too long or too spread out to follow to its end).
+// by the file's content; the file name must end in one of the accepted extensions. A file that is
+// missing, not a regular local file or not an image of these formats is not opened, nor is one cut
+// short before its first image's size. A TIFF whose page chain is cut short after its first page (a
+// link past the end of the file, a directory running past it, a read error, a directory of too many
+// entries) holds the pages up to the last whole one, which decides, as libtiff counts them too. A
+// file whose measuring would take more reads than the readers' budget (a TIFF whose page chain is
+// too long or too spread out to follow to its end) is not opened.
 
 #include <QIODevice>
 #include <QString>
