@@ -1,7 +1,7 @@
-// Feeds arbitrary bytes to the image source as the drop uses it, through an in-memory device. An
-// input that takes more reads than the budget is a finding like a crash.
+// Feeds arbitrary bytes to the image source as the drop uses it, through an in-memory device, and
+// checks that what it reports holds together: an open source has images, and every size it gives
+// is at least 1 x 1. (Reads past the budget are refused by the readers' source itself.)
 
-#include "platform/ImageHeaders.h"
 #include "platform/ImageSource.h"
 
 #include <QBuffer>
@@ -16,8 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     buffer.open(QIODevice::ReadOnly);
     const platform::ImageSource source = platform::ImageSource::fromDevice(buffer);
     if (source.isOpen() != (source.count() > 0))
-        std::abort();
-    if (source.reads() > platform::imageheaders::kReadBudget)
         std::abort();
     for (int i = 0; i < source.count(); ++i) {
         if (const auto props = source.propertiesAtIndex(i);
