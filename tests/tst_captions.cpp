@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "app/SuuntaKangas.h"
+#include "app/appstyle.h"
 #include "mainwindow/form/ZuzivuvWin.h"
 #include "platform/SegmentedControl.h"
 #include "support/windowseams.h"
@@ -25,11 +26,14 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyleOption>
 #include <QToolButton>
+
+#include <typeinfo>
 
 namespace {
 
@@ -227,6 +231,7 @@ private:
 
 void TestCaptions::initTestCase() {
     QVERIFY(seams.install());
+    installApplicationStyle(); // as the program does when it starts
     qInfo("faces: %s", installedFaces ? "the machine's own" : "DejaVu only");
 }
 
@@ -377,6 +382,11 @@ void TestCaptions::narrowListsShowTheirRows() {
     QVERIFY(arrow.right() < aspect->width());
     QCOMPARE(aspect->style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, arrow.center(), aspect),
              QStyle::SC_ComboBoxArrow);
+    // Beneath the compact part, the list draws with the application's own style.
+    const auto *compact = qobject_cast<const QProxyStyle *>(aspect->style());
+    QVERIFY(compact);
+    const QStyle &beneath = *compact->baseStyle();
+    QCOMPARE(typeid(beneath).name(), typeid(*QApplication::style()).name());
 }
 
 // An open list is as wide as its widest row, the film sizes too.
@@ -591,18 +601,29 @@ void TestCaptions::noFontChangeWhileDrawing() {
 void TestCaptions::elidedBelowSmallest_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("designed");
+    QTest::addColumn<QString>("ownTip");   // the control's own tool tip before its caption is kept
+    QTest::addColumn<QString>("laterTip"); // a tool tip code gives it while elided; empty: none
     for (const char *kind :
          {"label", "wrapped label", "radio button", "check box", "push button", "group box"})
-        QTest::newRow(kind) << kind << 13;
-    QTest::newRow("label designed at 9") << "label" << 9;
+        QTest::newRow(kind) << kind << 13 << QString() << QString();
+    QTest::newRow("label designed at 9") << "label" << 9 << QString() << QString();
+    QTest::newRow("label with a tool tip of its own") << "label" << 13 << "Its own tip" << QString();
+    QTest::newRow("group box with a tool tip of its own") << "group box" << 13 << "Its own tip" << QString();
+    QTest::newRow("push button given a tool tip while elided") << "push button" << 13 << "Its own tip"
+                                                               << "A tip given later";
+    QTest::newRow("check box first given a tool tip while elided")
+        << "check box" << 13 << QString() << "A tip given later";
 }
 
-// A caption that does not fit at 9 pixels is drawn at 9 pixels elided, with its whole text as the
-// tool tip; the control's text stays whole. Once a text that fits comes, the caption is drawn at
-// its designed size again and the tool tip goes.
+// A caption that does not fit at 9 pixels is drawn at 9 pixels elided, in the application's own
+// style, with its whole text as the tool tip; the control's text stays whole. Once a text that fits
+// comes, the caption is drawn at its designed size again and the control has its own tool tip
+// again: the one it had, or the one code gave it meanwhile.
 void TestCaptions::elidedBelowSmallest() {
     QFETCH(QString, kind);
     QFETCH(int, designed);
+    QFETCH(QString, ownTip);
+    QFETCH(QString, laterTip);
     const QString whole = QStringLiteral("A caption much too long to show whole in so narrow a box");
     QWidget window;
     window.resize(300, 120);
@@ -629,6 +650,7 @@ void TestCaptions::elidedBelowSmallest() {
         return w;
     };
     control = make(&window, whole);
+    control->setToolTip(ownTip);
     keepCaptionWhole(control);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -638,6 +660,13 @@ void TestCaptions::elidedBelowSmallest() {
     QCOMPARE(control->font().pixelSize(), 9);
     QCOMPARE(control->toolTip(), whole);
     QCOMPARE(captionText(control), whole);
+
+    // Beneath the eliding, a new instance of the application's own style draws the control.
+    const auto *eliding = qobject_cast<const QProxyStyle *>(control->style());
+    QVERIFY(eliding);
+    const QStyle &beneath = *eliding->baseStyle();
+    QVERIFY(&beneath != QApplication::style());
+    QCOMPARE(typeid(beneath).name(), typeid(*QApplication::style()).name());
 
     if (auto *box = qobject_cast<QGroupBox *>(control)) {
         // The title stays inside its box.
@@ -667,10 +696,23 @@ void TestCaptions::elidedBelowSmallest() {
         QCOMPARE(control->grab().toImage(), reference->grab().toImage());
     }
 
+    // While elided, the tool tip is the whole caption, whatever code sets and whatever other
+    // caption too long for the box comes.
+    if (!laterTip.isEmpty()) {
+        control->setToolTip(laterTip);
+        QCOMPARE(control->toolTip(), whole);
+    }
+    const QString other = whole + QStringLiteral(", and longer still");
+    setCaptionText(control, other);
+    window.grab();
+    QCoreApplication::processEvents();
+    QCOMPARE(control->font().pixelSize(), 9);
+    QCOMPARE(control->toolTip(), other);
+
     setCaptionText(control, QStringLiteral("Fits"));
     QVERIFY(clippedCaptions(&window).isEmpty());
     QCOMPARE(control->font().pixelSize(), designed);
-    QVERIFY(control->toolTip().isEmpty());
+    QCOMPARE(control->toolTip(), laterTip.isEmpty() ? ownTip : laterTip);
 }
 
 int main(int argc, char *argv[]) {

@@ -122,8 +122,13 @@ private:
 void installApplicationStyle() {
     if (dynamic_cast<const ApplicationStyle *>(QApplication::style()))
         return;
-    if (QStyle *base = newApplicationBaseStyle())
-        QApplication::setStyle(new ApplicationStyle(base));
+    if (QStyle *style = newApplicationStyle())
+        QApplication::setStyle(style);
+}
+
+QStyle *newApplicationStyle() {
+    QStyle *base = newApplicationBaseStyle();
+    return base ? new ApplicationStyle(base) : nullptr;
 }
 
 QStyle *newApplicationBaseStyle() {

@@ -15,6 +15,12 @@ class QStyle;
 // window.
 void installApplicationStyle();
 
-// A new instance of the style the application draws with, for a control that needs a style of
-// its own on top of it.
+// A new instance of the application's style as installApplicationStyle sets it, over a new
+// instance of its base style, for a control that needs a style of its own on top of it (a proxy
+// style takes its base for its own, so it cannot stand on the application's shared style); null
+// when the base style cannot be made.
+QStyle *newApplicationStyle();
+
+// A new instance of the base style alone: the platform's own (or the one asked for with -style),
+// without the application's changes above.
 QStyle *newApplicationBaseStyle();

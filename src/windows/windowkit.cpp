@@ -209,10 +209,10 @@ QString elidedToRoom(const QString &text, const QRect &room, int flags, const QF
     return lines.join(QLatin1Char('\n'));
 }
 
-// The control's own look, with every caption text that does not fit the room the control gives
+// The application's look, with every caption text that does not fit the room the control gives
 // it drawn elided (see elidedToRoom); the control's text stays whole. A group box's title gets
 // no more than the box's width, less the title's inset on either side. Set on a control when its
-// caption is first elided.
+// caption is first elided, over a new instance of the application's style.
 class ElidingStyle : public QProxyStyle {
 public:
     explicit ElidingStyle(QStyle *base) : QProxyStyle(base) {}
@@ -239,7 +239,9 @@ public:
 // Keeps one control's caption whole. The control is given its designed font, or the largest
 // smaller pixel size at which the caption fits, down to kSmallestCaptionPixels; a caption that
 // does not fit even then is drawn at that size elided, with its whole text as the control's tool
-// tip. The keeper sets the control's font itself, and never while the control is being drawn:
+// tip while it is elided; once the caption fits again, the control has its own tool tip back (the
+// one it had, or the last one code gave it meanwhile). The keeper sets the control's font itself,
+// and never while the control is being drawn:
 // - when the control is shown, resized or restyled, or given a new designed font;
 // - when its caption changes: a label or button tells of a new text only by asking to be drawn
 //   again, so a drawing that finds a caption other than the one fitted asks for a fitting after it
@@ -278,6 +280,14 @@ public:
         case QEvent::Show:
         case QEvent::Resize:
             fitIfShown();
+            break;
+        case QEvent::ToolTipChange:
+            // Code gave the control a tool tip of its own while its caption is elided: it is kept
+            // for later, and the whole caption stays the tool tip.
+            if (elided_) {
+                ownTip_ = control_->toolTip();
+                setToolTip(caption_);
+            }
             break;
         case QEvent::Paint:
             if (stale() && !refitAsked_) {
@@ -331,17 +341,27 @@ private:
 
         if (elided) {
             if (!dynamic_cast<ElidingStyle *>(control_->style())) {
-                auto *style = new ElidingStyle(newApplicationBaseStyle());
+                auto *style = new ElidingStyle(newApplicationStyle());
                 style->setParent(control_);
                 const QScopedValueRollback busy(busy_, true);
                 control_->setStyle(style);
             }
-            tip_ = caption_;
-            control_->setToolTip(tip_);
-        } else if (!tip_.isEmpty()) {
-            if (control_->toolTip() == tip_)
-                control_->setToolTip(QString());
-            tip_.clear();
+            if (!elided_) {
+                elided_ = true;
+                ownTip_ = control_->toolTip();
+            }
+            setToolTip(caption_);
+        } else if (elided_) {
+            elided_ = false;
+            setToolTip(ownTip_);
+            ownTip_.clear();
+        }
+    }
+
+    void setToolTip(const QString &tip) {
+        if (control_->toolTip() != tip) {
+            const QScopedValueRollback busy(busy_, true);
+            control_->setToolTip(tip);
         }
     }
 
@@ -358,7 +378,8 @@ private:
     QFont applied_;
     QString caption_;
     QSize size_;
-    QString tip_; // the tool tip the keeper set: the whole caption, while it is elided
+    QString ownTip_; // the control's own tool tip, while the whole caption stands in its place
+    bool elided_ = false;
     bool fitted_ = false;
     bool busy_ = false;       // the keeper is changing the control itself
     bool refitAsked_ = false; // a fitting is on its way after a drawing
@@ -414,8 +435,8 @@ void keepCaptionsWhole(QWidget *root) {
 
 namespace {
 
-// The platform's look with a compact drop-down part: a 7-pixel arrow against the right edge and
-// the text field from just inside the left edge up to the arrow.
+// The application's look with a compact drop-down part: a 7-pixel arrow against the right edge
+// and the text field from just inside the left edge up to the arrow.
 class CompactDropDownStyle : public QProxyStyle {
 public:
     explicit CompactDropDownStyle(QStyle *base) : QProxyStyle(base) {}
@@ -457,7 +478,7 @@ int widestRow(QComboBox *list) {
 void useCompactDropDown(QComboBox *list) {
     if (!list || dynamic_cast<CompactDropDownStyle *>(list->style()))
         return;
-    auto *style = new CompactDropDownStyle(newApplicationBaseStyle());
+    auto *style = new CompactDropDownStyle(newApplicationStyle());
     style->setParent(list);
     list->setStyle(style);
 }

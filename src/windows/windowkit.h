@@ -63,11 +63,13 @@ QStringList installedFamilies(const QStringList &families);
 // root whole in its designed box: a caption that does not fit its box at the control's designed
 // font (its width; for a word-wrapped or multi-line label also its height) is drawn at the
 // largest smaller pixel size that fits, but not below 9 pixels; one that does not fit even at 9
-// pixels is drawn elided, with its whole text as the control's tool tip while it is. The
-// control's text itself stays whole, and positions and sizes stay as designed. A control's
-// designed font is the font it has when it is kept; change it with setDesignedFont (a font set
-// on a kept control otherwise is replaced by the keeper's). A caption or size changed later is
-// fitted again; a hidden control is fitted when it is shown.
+// pixels is drawn elided, in the application's style, with its whole text as the control's tool
+// tip while it is elided. Once the caption fits again, the control has its own tool tip back:
+// the one it had, or the last one code gave it meanwhile. The control's text itself stays whole,
+// and positions and sizes stay as designed. A control's designed font is the font it has when it
+// is kept; change it with setDesignedFont (a font set on a kept control otherwise is replaced by
+// the keeper's). A caption or size changed later is fitted again; a hidden control is fitted when
+// it is shown.
 void keepCaptionsWhole(QWidget *root);
 // The same for one control; a control already kept is left as it is.
 void keepCaptionWhole(QWidget *control);
