@@ -5,9 +5,11 @@
 #include <QSocketNotifier>
 
 #if defined(Q_OS_UNIX)
+#include <atomic>
+#include <iterator>
+#include <utility>
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -21,26 +23,39 @@ namespace {
 // The handler writes to the first socket, the event loop reads from the second.
 int signalSockets[2] = {-1, -1};
 
+// Set by the first of the signals. Lock-free, so that the handler may test and set it.
+std::atomic<bool> endAsked{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// The signals whose handler this is; not those ignored at start.
+bool handled[std::size(kSignals)] = {};
+
 std::function<void()> &quitSession() {
     static std::function<void()> quit;
     return quit;
 }
 
-extern "C" void sessionEndSignal(int) {
-    const int savedErrno = errno;
-    const char byte = 1;
-    // The write end does not block: when the socket is full, signals enough are waiting already.
-    [[maybe_unused]] const ssize_t written = ::write(signalSockets[0], &byte, 1);
-    errno = savedErrno;
+void takeDefaultAction(int signal) {
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
 }
 
-bool makeSockets() {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0)
-        return false;
-    for (const int fd : signalSockets)
-        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-    ::fcntl(signalSockets[0], F_SETFL, ::fcntl(signalSockets[0], F_GETFL) | O_NONBLOCK);
-    return true;
+extern "C" void sessionEndSignal(int signal) {
+    if (endAsked.exchange(true)) {
+        // Asked once already, and the program still runs: it ends now, as it would have without
+        // this handler. The signal is blocked while its handler runs, so it is taken on return.
+        takeDefaultAction(signal);
+        ::raise(signal);
+        return;
+    }
+    const int savedErrno = errno;
+    const char byte = 1;
+    // The write end does not block; one byte is all the event loop needs.
+    [[maybe_unused]] const ssize_t written = ::write(signalSockets[0], &byte, 1);
+    errno = savedErrno;
 }
 
 } // namespace
@@ -48,35 +63,39 @@ bool makeSockets() {
 void onSessionEnd(std::function<void()> quit) {
     quitSession() = std::move(quit);
     static QPointer<QSocketNotifier> notifier;
-    if (notifier || !QCoreApplication::instance())
+    QCoreApplication *app = QCoreApplication::instance();
+    if (notifier || !app)
         return;
-    if (signalSockets[0] < 0 && !makeSockets()) {
+    if (signalSockets[0] < 0 &&
+        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) != 0) {
         qWarning("Vantoli: the end of the session cannot be watched: %s", qPrintable(qt_error_string(errno)));
         return;
     }
 
-    notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, QCoreApplication::instance());
+    notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, app);
     QObject::connect(notifier, &QSocketNotifier::activated, [] {
-        // Off while the program quits: a signal that comes meanwhile waits in the socket and is
-        // taken afterwards, not in the middle of the quitting.
-        notifier->setEnabled(false);
-        char bytes[64];
+        char bytes[16];
         [[maybe_unused]] const ssize_t taken = ::read(signalSockets[1], bytes, sizeof bytes);
         if (const std::function<void()> quit = quitSession())
             quit();
-        if (notifier)
-            notifier->setEnabled(true);
+    });
+    // Past the event loop nothing would take the call: the signals end the program as they would
+    // have without us.
+    QObject::connect(app, &QCoreApplication::aboutToQuit, [] {
+        for (std::size_t i = 0; i < std::size(kSignals); ++i)
+            if (std::exchange(handled[i], false))
+                takeDefaultAction(kSignals[i]);
     });
 
     struct sigaction action {};
     action.sa_handler = sessionEndSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
         struct sigaction before {};
-        if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+        if (::sigaction(kSignals[i], nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
             continue;
-        ::sigaction(signal, &action, nullptr);
+        handled[i] = ::sigaction(kSignals[i], &action, nullptr) == 0;
     }
 }
 
