@@ -66,7 +66,9 @@ int runChild(const QStringList &how) {
         for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
             struct sigaction now {};
             ::sigaction(signal, nullptr, &now);
-            say(now.sa_handler == SIG_DFL ? "default\n" : now.sa_handler == SIG_IGN ? "ignored\n" : "handled\n");
+            say(now.sa_handler == SIG_DFL   ? "default\n"
+                : now.sa_handler == SIG_IGN ? "ignored\n"
+                                            : "handled\n");
         }
     }
     return code;
@@ -97,8 +99,8 @@ private slots:
     void signalEndsTheProgramAsQuitDoes();
     void secondSignalEndsAStuckProgram_data();
     void secondSignalEndsAStuckProgram();
+    void oneSignalWaitsForAStuckProgram_data();
     void oneSignalWaitsForAStuckProgram();
-    void signalIgnoredAtStartStaysIgnored();
     void defaultActionsOnceTheLoopEnds_data();
     void defaultActionsOnceTheLoopEnds();
     void sessionManagerSaveKeepsTheWindowOpen();
@@ -106,7 +108,8 @@ private slots:
 private:
     // Starts the child in a home of its own, with SIGHUP ignored if asked (as nohup starts a
     // program) and the other signals as a session leaves them, and waits for it to say `line`.
-    bool startChild(QProcess &child, const QStringList &how, const QByteArray &line, bool hangUpIgnored = false);
+    bool startChild(QProcess &child, const QStringList &how, const QByteArray &line,
+                    bool hangUpIgnored = false);
     // The settings file the child writes in its home.
     QString childFile() const { return childHome_->filePath(QStringLiteral(".config/QuorvelPrefFile")); }
 
@@ -212,31 +215,26 @@ void TestSessionEnd::secondSignalEndsAStuckProgram() {
 #endif
 }
 
-// One signal alone waits for the stuck event loop, and the program then closes as Quit closes it.
-void TestSessionEnd::oneSignalWaitsForAStuckProgram() {
-#if defined(Q_OS_UNIX)
-    QProcess child;
-    QVERIFY(startChild(child, {QStringLiteral("blocked"), QStringLiteral("2000")}, "blocked"));
-    QCOMPARE(::kill(pid_t(child.processId()), SIGTERM), 0);
-    QVERIFY(child.waitForFinished(60000));
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
-    QVERIFY(platform::readPreferencesFile(childFile()).bytes.startsWith("myksikko bcm\r"));
-#else
-    QSKIP("no Unix signals here");
-#endif
+void TestSessionEnd::oneSignalWaitsForAStuckProgram_data() {
+    QTest::addColumn<QList<int>>("sent");
+    QTest::addColumn<bool>("hangUpIgnored");
+    QTest::newRow("SIGTERM") << QList<int>{SIGTERM} << false;
+    // Started as nohup starts a program, the hang-up is no signal to it: taken, it would make the
+    // SIGTERM a second signal and end the program by SIGTERM's own action.
+    QTest::newRow("SIGHUP, then SIGTERM, with SIGHUP ignored at start")
+        << QList<int>{SIGHUP, SIGTERM} << true;
 }
 
-// Started as nohup starts a program: the hang-up is no signal to it. Both signals come while its
-// event loop is stuck, so a hang-up taken would make the SIGTERM a second signal, and end it by
-// SIGTERM's own action; as it is, the SIGTERM alone closes it as Quit does.
-void TestSessionEnd::signalIgnoredAtStartStaysIgnored() {
+// One signal alone, coming while the event loop is stuck, waits for it, and the program then closes
+// as Quit closes it.
+void TestSessionEnd::oneSignalWaitsForAStuckProgram() {
 #if defined(Q_OS_UNIX)
+    QFETCH(QList<int>, sent);
+    QFETCH(bool, hangUpIgnored);
     QProcess child;
-    QVERIFY(startChild(child, {QStringLiteral("blocked"), QStringLiteral("3000")}, "blocked", true));
-    const pid_t pid = pid_t(child.processId());
-    QCOMPARE(::kill(pid, SIGHUP), 0);
-    QCOMPARE(::kill(pid, SIGTERM), 0);
+    QVERIFY(startChild(child, {QStringLiteral("blocked"), QStringLiteral("3000")}, "blocked", hangUpIgnored));
+    for (const int signal : sent)
+        QCOMPARE(::kill(pid_t(child.processId()), signal), 0);
     QVERIFY(child.waitForFinished(60000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);

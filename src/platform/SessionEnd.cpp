@@ -6,12 +6,12 @@
 
 #if defined(Q_OS_UNIX)
 #include <atomic>
-#include <iterator>
-#include <utility>
 #include <cerrno>
 #include <csignal>
+#include <iterator>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 #endif
 
 namespace platform {
