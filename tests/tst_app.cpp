@@ -4,6 +4,7 @@
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
 #include "app/mitat.h"
+#include "support/declaredversion.h"
 #include "texts/version.h"
 
 #include <QAction>
@@ -13,7 +14,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QVersionNumber>
 
 #include <cmath>
 
@@ -92,13 +92,12 @@ void TestApp::fieldsStartAtZero() {
 // The version fields hold the version that CMakeLists.txt declares; the short version is its major
 // and minor number, and the long one names it.
 void TestApp::versionData() {
-    const QVersionNumber declared = QVersionNumber::fromString(QStringLiteral(VANTOLI_DECLARED_VERSION));
+    const QVersionNumber declared = declaredVersion();
     QCOMPARE(declared.segmentCount(), 3);
     QCOMPARE(version::MajorVersion, declared.majorVersion());
     QCOMPARE(version::MinorVersion, declared.minorVersion());
     QCOMPARE(version::BugVersion, declared.microVersion());
-    QCOMPARE(version::ShortVersion(),
-             QStringLiteral("%1.%2").arg(declared.majorVersion()).arg(declared.minorVersion()));
+    QCOMPARE(version::ShortVersion(), declaredShortVersion());
     QVERIFY(version::LongVersion().contains(QStringLiteral("Vantoli ") + version::ShortVersion()));
 }
 

@@ -11,6 +11,7 @@
 #include "app/startup.h"
 #include "mainwindow/form/ZuzivuvWin.h"
 #include "platform/SegmentedControl.h"
+#include "support/declaredversion.h"
 #include "support/windowseams.h"
 #include "windows/windowkit.h"
 
@@ -22,7 +23,6 @@
 #include <QStyleOption>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QVersionNumber>
 
 #include <memory>
 
@@ -238,9 +238,7 @@ void TestStartup::applicationFontIsThePlatforms() {
 // The application's version field holds the version that CMakeLists.txt declares, by its major and
 // minor number.
 void TestStartup::applicationVersionIsTheDeclaredOne() {
-    const QVersionNumber declared = QVersionNumber::fromString(QStringLiteral(VANTOLI_DECLARED_VERSION));
-    QCOMPARE(QCoreApplication::applicationVersion(),
-             QStringLiteral("%1.%2").arg(declared.majorVersion()).arg(declared.minorVersion()));
+    QCOMPARE(QCoreApplication::applicationVersion(), declaredShortVersion());
 }
 
 // The form is built whole as the window opens: every control of the table, in creation order,

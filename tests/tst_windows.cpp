@@ -4,6 +4,7 @@
 #include "app/MenuBar1.h"
 #include "texts/kieliversiot.h"
 #include "app/pictures.h"
+#include "support/declaredversion.h"
 #include "windows/Ohjelmasta.h"
 #include "windows/Rasteriikkuna.h"
 #include "windows/ResWindow.h"
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QVersionNumber>
 #include <QWindow>
 
 namespace {
@@ -444,9 +444,7 @@ void TestWindows::aboutWindowContent() {
     QCOMPARE(about->Label1()->text(), QStringLiteral("Vantoli"));
     QVERIFY(about->Label1()->font().bold());
     // The version that CMakeLists.txt declares, by its major and minor number.
-    const QVersionNumber declared = QVersionNumber::fromString(QStringLiteral(VANTOLI_DECLARED_VERSION));
-    QCOMPARE(about->StaticText1()->text(),
-             QStringLiteral("Version  %1.%2").arg(declared.majorVersion()).arg(declared.minorVersion()));
+    QCOMPARE(about->StaticText1()->text(), QStringLiteral("Version  ") + declaredShortVersion());
     QCOMPARE(about->Label3()->text(), kieliversiot::kKaannettyKielelle());
     QVERIFY(!about->Label2()->text().isEmpty());
     for (QLabel *label : {about->StaticText1(), about->Label1(), about->Label2(), about->Label3()}) {
