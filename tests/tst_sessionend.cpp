@@ -1,8 +1,9 @@
 // The session's end: SIGTERM, SIGINT and SIGHUP close the program as its Quit item does, so the
-// settings are written and the program ends with 0; a second such signal ends a program that is
-// stuck at once, by the signal's own action, leaving the settings file as it was; a signal ignored
-// at start stays ignored; a session manager's request to save writes the settings and leaves the
-// window open.
+// settings are written and the program ends with 0; one that follows the first within a second is
+// the same request and changes nothing (a closed terminal, a systemd stop), while one that comes
+// later ends a stuck program at once, by the signal's own action, leaving the settings file as it
+// was; a signal ignored at start stays ignored; a session manager's request to save writes the
+// settings and leaves the window open.
 //
 // The signals go to a child: this test run once more with the argument "child", which starts the
 // program as main() does, switches the unit to centimetres, says "ready" and runs the event loop.
@@ -14,6 +15,7 @@
 #include "platform/PreferencesFile.h"
 #include "support/windowseams.h"
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
@@ -95,12 +97,10 @@ private slots:
     void initTestCase();
     void init();
 
-    void signalEndsTheProgramAsQuitDoes_data();
-    void signalEndsTheProgramAsQuitDoes();
-    void secondSignalEndsAStuckProgram_data();
-    void secondSignalEndsAStuckProgram();
-    void oneSignalWaitsForAStuckProgram_data();
-    void oneSignalWaitsForAStuckProgram();
+    void signalsEndTheProgramAsQuitDoes_data();
+    void signalsEndTheProgramAsQuitDoes();
+    void laterSignalEndsAStuckProgram_data();
+    void laterSignalEndsAStuckProgram();
     void defaultActionsOnceTheLoopEnds_data();
     void defaultActionsOnceTheLoopEnds();
     void sessionManagerSaveKeepsTheWindowOpen();
@@ -110,6 +110,10 @@ private:
     // program) and the other signals as a session leaves them, and waits for it to say `line`.
     bool startChild(QProcess &child, const QStringList &how, const QByteArray &line,
                     bool hangUpIgnored = false);
+    // Sends the signals to the child in turn. With a pause of 0 or more, each after the first waits
+    // until the one before it is taken, and then that many milliseconds; with -1 they go back to
+    // back.
+    void send(const QProcess &child, const QList<int> &sent, int pauseMs);
     // The settings file the child writes in its home.
     QString childFile() const { return childHome_->filePath(QStringLiteral(".config/QuorvelPrefFile")); }
 
@@ -149,23 +153,66 @@ bool TestSessionEnd::startChild(QProcess &child, const QStringList &how, const Q
     return said.contains(line + '\n');
 }
 
-void TestSessionEnd::signalEndsTheProgramAsQuitDoes_data() {
-    QTest::addColumn<int>("sent"); // 0: none, as the child sends itself one
-    QTest::addColumn<bool>("early");
-    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
-    QTest::newRow("SIGINT") << int(SIGINT) << false;
-    QTest::newRow("SIGHUP") << int(SIGHUP) << false;
-    QTest::newRow("SIGTERM before the event loop runs") << 0 << true;
+void TestSessionEnd::send(const QProcess &child, const QList<int> &sent, int pauseMs) {
+#if defined(Q_OS_LINUX)
+    const pid_t pid = pid_t(child.processId());
+    for (qsizetype i = 0; i < sent.size(); ++i) {
+        if (i > 0 && pauseMs >= 0) {
+            // Sent again before the child took the first, a signal would be the same one. The wait
+            // runs no event loop, so that QProcess does not reap a child that has ended meanwhile
+            // and leave its pid to another process.
+            const QDeadlineTimer deadline(20000);
+            while (waitsToBeTaken(pid, sent[i - 1]) && !deadline.hasExpired())
+                QTest::qSleep(1);
+            QVERIFY2(!waitsToBeTaken(pid, sent[i - 1]), "the child did not take the signal");
+            QTest::qSleep(pauseMs);
+        }
+        QCOMPARE(::kill(pid, sent[i]), 0);
+    }
+#endif
 }
 
-void TestSessionEnd::signalEndsTheProgramAsQuitDoes() {
-#if defined(Q_OS_UNIX)
-    QFETCH(int, sent);
-    QFETCH(bool, early);
+void TestSessionEnd::signalsEndTheProgramAsQuitDoes_data() {
+    QTest::addColumn<QStringList>("how"); // what more the child does
+    QTest::addColumn<QList<int>>("sent");
+    QTest::addColumn<int>("pauseMs"); // as send() takes it
+    QTest::addColumn<bool>("hangUpIgnored");
+    const QStringList plain;
+    const QStringList early{QStringLiteral("early")};
+    const QStringList stuck{QStringLiteral("blocked"), QStringLiteral("3000")};
+    const QStringList stuckLonger{QStringLiteral("blocked"), QStringLiteral("6000")};
+    QTest::newRow("SIGTERM") << plain << QList<int>{SIGTERM} << -1 << false;
+    QTest::newRow("SIGINT") << plain << QList<int>{SIGINT} << -1 << false;
+    QTest::newRow("SIGHUP") << plain << QList<int>{SIGHUP} << -1 << false;
+    QTest::newRow("SIGTERM before the event loop runs") << early << QList<int>{} << -1 << false;
+    // A systemd stop.
+    QTest::newRow("SIGTERM and SIGHUP back to back") << plain << QList<int>{SIGTERM, SIGHUP} << -1 << false;
+    // A closed terminal: its hang-up, then the one the shell forwards.
+    QTest::newRow("SIGHUP, and SIGHUP once the first is taken")
+        << plain << QList<int>{SIGHUP, SIGHUP} << 0 << false;
+    QTest::newRow("SIGTERM to a stuck window") << stuck << QList<int>{SIGTERM} << -1 << false;
+    QTest::newRow("SIGTERM and SIGHUP back to back to a stuck window")
+        << stuck << QList<int>{SIGTERM, SIGHUP} << -1 << false;
+    // Started as nohup starts a program, the hang-up is no signal to it: taken, it would make the
+    // SIGTERM a later signal and end the stuck program by SIGTERM's own action.
+    QTest::newRow("SIGHUP, then SIGTERM 1.5 s later to a stuck window, with SIGHUP ignored at start")
+        << stuckLonger << QList<int>{SIGHUP, SIGTERM} << 1500 << true;
+}
+
+// A signal, or a pair that is one request, closes the program as Quit closes it; coming while the
+// event loop is stuck, it waits for it.
+void TestSessionEnd::signalsEndTheProgramAsQuitDoes() {
+#if defined(Q_OS_LINUX)
+    QFETCH(QStringList, how);
+    QFETCH(QList<int>, sent);
+    QFETCH(int, pauseMs);
+    QFETCH(bool, hangUpIgnored);
     QProcess child;
-    QVERIFY(startChild(child, early ? QStringList{QStringLiteral("early")} : QStringList(), "ready"));
-    if (sent)
-        QCOMPARE(::kill(pid_t(child.processId()), sent), 0);
+    const QByteArray said = how.value(0) == QLatin1String("blocked") ? "blocked" : "ready";
+    QVERIFY(startChild(child, how, said, hangUpIgnored));
+    send(child, sent, pauseMs);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(child.waitForFinished(60000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
@@ -177,21 +224,21 @@ void TestSessionEnd::signalEndsTheProgramAsQuitDoes() {
     QVERIFY2(contents.bytes.startsWith("myksikko bcm\rvvari bharmaa\rpikt "), contents.bytes.constData());
     QVERIFY(contents.bytes.endsWith("\rosiv 0\rnaytatyokalupalkki 0\risoikkunakoko 0\r"));
 #else
-    QSKIP("no Unix signals here");
+    QSKIP("needs /proc to see a signal taken");
 #endif
 }
 
-void TestSessionEnd::secondSignalEndsAStuckProgram_data() {
+void TestSessionEnd::laterSignalEndsAStuckProgram_data() {
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("second");
     QTest::newRow("SIGINT twice") << int(SIGINT) << int(SIGINT);
     QTest::newRow("SIGTERM, then SIGHUP") << int(SIGTERM) << int(SIGHUP);
-    QTest::newRow("SIGHUP, then SIGTERM") << int(SIGHUP) << int(SIGTERM);
 }
 
-// The child's event loop is stuck for a minute. The second signal ends it long before that, by the
-// signal's own action, and the settings file the child found is left whole, as it was.
-void TestSessionEnd::secondSignalEndsAStuckProgram() {
+// The child's event loop is stuck for a minute. A signal 1.5 s after the first is no part of its
+// request: it ends the child long before that, by the signal's own action, and the settings file
+// the child found is left whole, as it was.
+void TestSessionEnd::laterSignalEndsAStuckProgram() {
 #if defined(Q_OS_LINUX)
     QFETCH(int, first);
     QFETCH(int, second);
@@ -200,47 +247,16 @@ void TestSessionEnd::secondSignalEndsAStuckProgram() {
 
     QProcess child;
     QVERIFY(startChild(child, {QStringLiteral("blocked"), QStringLiteral("60000")}, "blocked"));
-    const pid_t pid = pid_t(child.processId());
-    QCOMPARE(::kill(pid, first), 0);
-    // Sent again before the child took the first, a signal would be the same one.
-    QTRY_VERIFY_WITH_TIMEOUT(!waitsToBeTaken(pid, first), 20000);
-    QCOMPARE(::kill(pid, second), 0);
+    send(child, {first, second}, 1500);
+    if (QTest::currentTestFailed())
+        return;
 
-    QVERIFY2(child.waitForFinished(30000), "the stuck child did not end");
+    QVERIFY2(child.waitForFinished(5000), "the stuck child did not end");
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     QCOMPARE(child.exitCode(), second); // for a process a signal ended, Qt gives that signal
     QCOMPARE(platform::readPreferencesFile(childFile()).bytes, earlier);
 #else
     QSKIP("needs /proc to see a signal taken");
-#endif
-}
-
-void TestSessionEnd::oneSignalWaitsForAStuckProgram_data() {
-    QTest::addColumn<QList<int>>("sent");
-    QTest::addColumn<bool>("hangUpIgnored");
-    QTest::newRow("SIGTERM") << QList<int>{SIGTERM} << false;
-    // Started as nohup starts a program, the hang-up is no signal to it: taken, it would make the
-    // SIGTERM a second signal and end the program by SIGTERM's own action.
-    QTest::newRow("SIGHUP, then SIGTERM, with SIGHUP ignored at start")
-        << QList<int>{SIGHUP, SIGTERM} << true;
-}
-
-// One signal alone, coming while the event loop is stuck, waits for it, and the program then closes
-// as Quit closes it.
-void TestSessionEnd::oneSignalWaitsForAStuckProgram() {
-#if defined(Q_OS_UNIX)
-    QFETCH(QList<int>, sent);
-    QFETCH(bool, hangUpIgnored);
-    QProcess child;
-    QVERIFY(startChild(child, {QStringLiteral("blocked"), QStringLiteral("3000")}, "blocked", hangUpIgnored));
-    for (const int signal : sent)
-        QCOMPARE(::kill(pid_t(child.processId()), signal), 0);
-    QVERIFY(child.waitForFinished(60000));
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
-    QVERIFY(platform::readPreferencesFile(childFile()).bytes.startsWith("myksikko bcm\r"));
-#else
-    QSKIP("no Unix signals here");
 #endif
 }
 

@@ -28,7 +28,8 @@ void EarlyStartup() {
     app->setMenuBar(MenuBar1::instance());
     app->AddMenuHandlers();
     // The session's end (SIGTERM, SIGINT, SIGHUP) is Quit: the main window closes, writes the
-    // settings and ends the program with 0. A second such signal ends a program stuck on its way.
+    // settings and ends the program with 0. Such signals within a second of the first are the same
+    // request; one that comes a second or more later ends a program stuck on its way.
     platform::onSessionEnd(
         [] { MenuBar1::instance()->item(QStringLiteral("kMenuFilekMenuLopeta"))->trigger(); });
 }

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
+#include <ctime>
 #include <iterator>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -23,9 +25,15 @@ namespace {
 // The handler writes to the first socket, the event loop reads from the second.
 int signalSockets[2] = {-1, -1};
 
-// Set by the first of the signals. Lock-free, so that the handler may test and set it.
-std::atomic<bool> endAsked{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
+// When the first of the signals came, in nanoseconds of the monotonic clock; kNotAsked until then.
+// Lock-free, so that the handler may test and set it.
+constexpr std::int64_t kNotAsked = -1;
+std::atomic<std::int64_t> firstAskedAt{kNotAsked};
+static_assert(std::atomic<std::int64_t>::is_always_lock_free);
+
+// Signals that follow the first by less than this are the same request: a closed terminal hangs up
+// the program and its shell forwards one more SIGHUP; a systemd stop sends SIGTERM, then SIGHUP.
+constexpr std::int64_t kSameRequestNs = 1'000'000'000;
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // The signals whose handler this is; not those ignored at start.
@@ -43,18 +51,27 @@ void takeDefaultAction(int signal) {
     ::sigaction(signal, &action, nullptr);
 }
 
+// clock_gettime is safe in a signal handler.
+std::int64_t monotonicNs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
 extern "C" void sessionEndSignal(int signal) {
-    if (endAsked.exchange(true)) {
-        // Asked once already, and the program still runs: it ends now, as it would have without
+    const int savedErrno = errno;
+    const std::int64_t now = monotonicNs();
+    std::int64_t first = kNotAsked;
+    if (firstAskedAt.compare_exchange_strong(first, now)) {
+        const char byte = 1;
+        // The write end does not block; one byte is all the event loop needs.
+        [[maybe_unused]] const ssize_t written = ::write(signalSockets[0], &byte, 1);
+    } else if (now - first >= kSameRequestNs) {
+        // Asked long enough ago, and the program still runs: it ends now, as it would have without
         // this handler. The signal is blocked while its handler runs, so it is taken on return.
         takeDefaultAction(signal);
         ::raise(signal);
-        return;
     }
-    const int savedErrno = errno;
-    const char byte = 1;
-    // The write end does not block; one byte is all the event loop needs.
-    [[maybe_unused]] const ssize_t written = ::write(signalSockets[0], &byte, 1);
     errno = savedErrno;
 }
 
@@ -89,7 +106,10 @@ void onSessionEnd(std::function<void()> quit) {
 
     struct sigaction action {};
     action.sa_handler = sessionEndSignal;
+    // None of the three interrupts the handler of another, so which came first is always plain.
     sigemptyset(&action.sa_mask);
+    for (const int signal : kSignals)
+        sigaddset(&action.sa_mask, signal);
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < std::size(kSignals); ++i) {
         struct sigaction before {};
